@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
@@ -13,6 +14,8 @@ namespace Painting {
 enum Suit { Clubs, Diamonds, Spades, Hearts };
 
 QColor suitColour(Suit suit);
+// The colour `share` of the way from `a` to `b`.
+QColor mix(const QColor &a, const QColor &b, qreal share);
 // The suit symbol filling `box`, upright.
 QPainterPath suitPath(Suit suit, const QRectF &box);
 // "2" .. "10", "J", "Q", "K", "A" for ranks 0 .. 12.
@@ -27,6 +30,17 @@ QPainterPath cardOutline(const QRectF &card);
 // A blurred shadow of `shape` (in the painter's coordinates) cast `offset` device pixels away.
 void paintSoftShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, int blur,
                      int alpha = 110);
+
+// A shape standing off its background: a soft shadow `blur` device pixels wide, a shaded fill
+// and a dark rim.
+void paintRaised(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
+                 const QColor &rim, QPointF shadowOffset, int blur = 2);
+
+// Fine grain over a flat surface, so felt and grass do not look like plastic.
+void paintGrain(QPainter &painter, const QRectF &area, quint64 seed, int strength);
+// Cloth lit from `centre`, fading to `edge` at `radius`, with its grain.
+void paintFelt(QPainter &painter, const QRectF &area, QPointF centre, qreal radius,
+               const QColor &middle, const QColor &edge, quint64 seed);
 
 // A stack of `count` casino chips seen slightly from above, standing on `base`.
 void paintChipStack(QPainter &painter, QPointF base, qreal radius, int count, const QColor &colour);
