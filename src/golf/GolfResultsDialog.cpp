@@ -31,9 +31,9 @@ constexpr int ClearLeft = 137;
 QString rowName(int row)
 {
     if (row == 0)
-        return QStringLiteral("Wins");
+        return GolfResultsDialog::tr("Wins");
     if (row == GolfResultsFile::ShownRows - 1)
-        return QStringLiteral("Games");
+        return GolfResultsDialog::tr("Games");
     const int hi = row * GolfResultsFile::BucketWidth;
     return QStringLiteral("%1 - %2").arg(hi - GolfResultsFile::BucketWidth + 1).arg(hi);
 }
@@ -55,10 +55,10 @@ QLabel *tableLabel(QWidget *parent, const QString &text, QRect place, Qt::Alignm
 GolfResultsDialog::GolfResultsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , layoutLabel(new QLabel(this))
-    , okButton(new QPushButton(QStringLiteral("OK"), this))
-    , clearButton(new QPushButton(QStringLiteral("Clear Scores"), this))
+    , okButton(new QPushButton(tr("OK"), this))
+    , clearButton(new QPushButton(tr("Clear Scores"), this))
 {
-    setWindowTitle(QStringLiteral("Kovra - Golf - Results"));
+    setWindowTitle(tr("Kovra - Golf - Results"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -96,8 +96,7 @@ GolfResultsDialog::GolfResultsDialog(QWidget *parent)
 void GolfResultsDialog::showResults(GolfLayout layout)
 {
     shownLayout = layout;
-    layoutLabel->setText(
-        QStringLiteral("Colons %1    Rows %2").arg(layout.columns).arg(layout.rows));
+    layoutLabel->setText(tr("Colons %1    Rows %2").arg(layout.columns).arg(layout.rows));
     showTable();
     exec();
 }
@@ -111,7 +110,7 @@ void GolfResultsDialog::showTable()
 
 void GolfResultsDialog::clearClicked()
 {
-    if (AskYesCancel(QStringLiteral("Are you sure you want to clear the results?")) != 'Y')
+    if (AskYesCancel(tr("Are you sure you want to clear the results?")) != 'Y')
         return;
     try {
         GolfResultsFile().clearShownResults(shownLayout);

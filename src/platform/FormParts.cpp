@@ -1,5 +1,6 @@
 #include "FormParts.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -26,8 +27,8 @@ ButtonStrip okCancelStrip(QDialog *dialog, const ButtonStripPlaces &places)
     const QSize client = dialog->size();
     QFrame *panel
         = raisedPanel({0, client.height() - places.height, client.width(), places.height}, dialog);
-    auto *ok = new QPushButton(QStringLiteral("OK"), panel);
-    auto *cancel = new QPushButton(QStringLiteral("Cancel"), panel);
+    auto *ok = new QPushButton(QCoreApplication::translate("FormParts", "OK"), panel);
+    auto *cancel = new QPushButton(QCoreApplication::translate("FormParts", "Cancel"), panel);
     ok->setGeometry(QRect(places.okAt, places.buttonSize));
     cancel->setGeometry(QRect(places.cancelAt, places.buttonSize));
     ok->setDefault(true);

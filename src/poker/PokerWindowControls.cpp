@@ -140,7 +140,7 @@ void PokerWindow::createCards()
         parts.placeWhole(mark, QRect(QPoint(), Layout::CardSize));
         mark->setPixmap(cross);
         mark->setTag(position + 1);
-        mark->setAccessibleName(QStringLiteral("Discard mark on card %1").arg(position + 1));
+        mark->setAccessibleName(tr("Discard mark on card %1").arg(position + 1));
         mark->hide();
         connect(mark, &Picture::pressed, this,
                 [this, position](Qt::MouseButton button) { markPressed(position, button); });
@@ -148,7 +148,7 @@ void PokerWindow::createCards()
     }
     statsTable = std::make_unique<StatsTable>(table, parts);
     for (int position = 0; position < CardsInHand; ++position) {
-        auto *label = new QLabel(QStringLiteral("Hold"), table);
+        auto *label = new QLabel(tr("Hold"), table);
         QFont small = label->font();
         small.setPointSize(Layout::SmallFontPoints);
         label->setFont(small);
@@ -168,7 +168,7 @@ void PokerWindow::createGameOverPanel()
     gameOverPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     parts.place(gameOverPicture, Layout::GameOverPictureRect);
     gameOverPicture->setPixmap(QPixmap(QStringLiteral(":/poker/GameOver.jpg")));
-    gameOverPanel->setAccessibleName(QStringLiteral("Game over"));
+    gameOverPanel->setAccessibleName(tr("Game over"));
     parts.place(newGameButton, QRect(Layout::NewGameButtonPlace, Layout::GameOverButtonSize));
     parts.place(exitButton, QRect(Layout::ExitButtonPlace, Layout::GameOverButtonSize));
     newGameButton->setDefault(true);

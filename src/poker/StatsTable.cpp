@@ -23,9 +23,9 @@ struct ColumnLayout
 
 constexpr std::array<ColumnLayout, StatsTable::Columns> ColumnLayouts{{
     {20, 150, Qt::AlignLeft, ""},
-    {160, 30, Qt::AlignRight, "Val."},
-    {200, 70, Qt::AlignRight, "Rounds"},
-    {280, 100, Qt::AlignRight, "Altogether"},
+    {160, 30, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Val.")},
+    {200, 70, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Rounds")},
+    {280, 100, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Altogether")},
 }};
 
 int rowIndex(int row)
@@ -48,8 +48,8 @@ StatsTable::StatsTable(QWidget *table, ScaledParts &parts)
                         QRect(layout.left, RowStep * row + FirstRowTop, layout.width,
                               PokerTableLayout::SmallLabelHeight));
             cell->setAlignment(layout.alignment | Qt::AlignVCenter);
-            if (row == HeaderRow)
-                cell->setText(QString::fromLatin1(layout.header));
+            if (row == HeaderRow && *layout.header)
+                cell->setText(tr(layout.header));
             if (row == TotalsRow) {
                 QPalette palette = cell->palette();
                 palette.setColor(QPalette::WindowText, PokerTableLayout::Maroon);
@@ -59,8 +59,8 @@ StatsTable::StatsTable(QWidget *table, ScaledParts &parts)
         }
     }
     for (int rank = 0; rank < HandRankCount; ++rank)
-        label(rank, 1)->setText(QString::fromLatin1(PayTable[rank].name));
-    label(TotalsRow, 1)->setText(QStringLiteral("Total"));
+        label(rank, 1)->setText(handRankName(rank));
+    label(TotalsRow, 1)->setText(tr("Total"));
 }
 
 void StatsTable::show(const PokerScore &score)

@@ -2,6 +2,7 @@
 
 #include "PokerHand.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -13,6 +14,8 @@ class ScaledParts;
 // transparent labels laid on the Poker table.
 class StatsTable
 {
+    Q_DECLARE_TR_FUNCTIONS(StatsTable)
+
 public:
     // Header, one row per hand rank, totals.
     static constexpr int Rows = HandRankCount + 2;

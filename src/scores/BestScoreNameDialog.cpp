@@ -39,12 +39,11 @@ QLabel *headline(const QString &text, QColor colour, QWidget *parent)
 
 BestScoreNameDialog::BestScoreNameDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , topScoresLabel(
-          headline(QStringLiteral("You are in the top scores!"), QColor(128, 0, 0), this))
+    , topScoresLabel(headline(tr("You are in the top scores!"), QColor(128, 0, 0), this))
     , scoreLabel(headline(QString(), QColor(0, 0, 128), this))
-    , nameCaption(new QLabel(QStringLiteral("Name:"), this))
+    , nameCaption(new QLabel(tr("Name:"), this))
     , nameEdit(new QLineEdit(QString::fromLatin1(BestScoreList::DefaultName), this))
-    , okButton(new QPushButton(QStringLiteral("OK"), this))
+    , okButton(new QPushButton(tr("OK"), this))
 {
     setWindowTitle(applicationTitle());
     setModal(true);
@@ -64,7 +63,8 @@ BestScoreNameDialog::BestScoreNameDialog(QWidget *parent)
 
 QString BestScoreNameDialog::askName(int score)
 {
-    scoreLabel->setText(QStringLiteral("Your score is %1 points!").arg(score));
+    // Scores may be negative, which %n does not show: the plural goes by the size.
+    scoreLabel->setText(tr("Your score is %1 points!", nullptr, qAbs(score)).arg(score));
     exec();
     return nameEdit->text();
 }
