@@ -1,6 +1,7 @@
 #include "AboutBox.h"
 
 #include "AboutLogo.h"
+#include "FormParts.h"
 #include "Picture.h"
 #include "QuestionDialog.h"
 #include "WebBrowser.h"
@@ -75,10 +76,10 @@ AboutBox::AboutBox(QWidget *parent)
     logo->setGeometry(LogoRect);
     logo->setPixmapSource([this] { return drawAboutLogo(LogoRect.size(), devicePixelRatioF()); });
 
-    homePageLabel->move(8, 195);
-    homePageLabel->adjustSize();
-
     homePageLink->setGeometry(112, 192, 193, 24);
+    homePageLabel->move(8, 195);
+    shrinkToFit(homePageLabel, homePageLabel->text(), homePageLink->x() - homePageLabel->x() - 4);
+    homePageLabel->adjustSize();
     homePageLink->setReadOnly(true);
     QFont linkFont = homePageLink->font();
     linkFont.setBold(true);

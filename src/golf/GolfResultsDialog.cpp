@@ -1,6 +1,7 @@
 #include "GolfResultsDialog.h"
 
 #include "FileError.h"
+#include "FormParts.h"
 #include "QuestionDialog.h"
 
 #include <QLabel>
@@ -27,6 +28,8 @@ constexpr int ButtonTop = 292;
 constexpr QSize ButtonSize{100, 25};
 constexpr int OkLeft = 17;
 constexpr int ClearLeft = 137;
+// What a button's edge takes of its width.
+constexpr int ButtonBevel = 8;
 
 QString rowName(int row)
 {
@@ -88,6 +91,8 @@ GolfResultsDialog::GolfResultsDialog(QWidget *parent)
 
     okButton->setGeometry(QRect(QPoint(OkLeft, ButtonTop), ButtonSize));
     clearButton->setGeometry(QRect(QPoint(ClearLeft, ButtonTop), ButtonSize));
+    for (QPushButton *button : {okButton, clearButton})
+        shrinkToFit(button, button->text(), ButtonSize.width() - ButtonBevel);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(clearButton, &QPushButton::clicked, this, &GolfResultsDialog::clearClicked);
@@ -97,6 +102,7 @@ void GolfResultsDialog::showResults(GolfLayout layout)
 {
     shownLayout = layout;
     layoutLabel->setText(tr("Colons %1    Rows %2").arg(layout.columns).arg(layout.rows));
+    shrinkToFit(layoutLabel, layoutLabel->text(), layoutLabel->width());
     showTable();
     exec();
 }

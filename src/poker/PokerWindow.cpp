@@ -89,6 +89,7 @@ PokerWindow::PokerWindow(QWidget *parent)
     // The panels lie above the cards, as the result names the hand it covers.
     resultPanel->raise();
     gameOverPanel->raise();
+    fitTranslations();
     keepFonts();
 
     keys = std::make_unique<PokerKeys>(*this);

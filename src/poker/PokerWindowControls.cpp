@@ -6,6 +6,7 @@
 
 #include "CardName.h"
 #include "FocusFrame.h"
+#include "FormParts.h"
 #include "HintFrame.h"
 #include "Picture.h"
 #include "PokerKeys.h"
@@ -176,6 +177,22 @@ void PokerWindow::createGameOverPanel()
     connect(newGameButton, &QPushButton::clicked, this, &PokerWindow::NewGame);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     gameOverPanel->hide();
+}
+
+// A translation longer than its designed place is set smaller, before the fonts are kept.
+void PokerWindow::fitTranslations()
+{
+    constexpr int Bevel = 8;
+    shrinkToFit(invertButton, invertButton->text(), Layout::InvertRect.width() - Bevel);
+    shrinkToFit(okButton, okButton->text(), Layout::OkRect.width() - Bevel);
+    for (QPushButton *button : {newGameButton, exitButton})
+        shrinkToFit(button, button->text(), Layout::GameOverButtonSize.width() - Bevel);
+    // A hold label reads "Hold" or "Discard" in turn: it fits the longer.
+    const QString hold = tr("Hold");
+    const QString discard = tr("Discard");
+    for (QLabel *label : HoldLabels)
+        shrinkToFit(label, hold.size() > discard.size() ? hold : discard, Layout::CardSize.width());
+    statsTable->fitTranslations();
 }
 
 // Every text of the table keeps the font it was given as designed, and grows with the table.

@@ -1,5 +1,6 @@
 #include "StatsTable.h"
 
+#include "FormParts.h"
 #include "FormatGrouped.h"
 #include "PokerTableLayout.h"
 #include "ScaledParts.h"
@@ -61,6 +62,20 @@ StatsTable::StatsTable(QWidget *table, ScaledParts &parts)
     for (int rank = 0; rank < HandRankCount; ++rank)
         label(rank, 1)->setText(handRankName(rank));
     label(TotalsRow, 1)->setText(tr("Total"));
+}
+
+// The forms' columns overlap: a name may take the room up to the next column's left edge, a
+// heading its own column.
+void StatsTable::fitTranslations()
+{
+    for (int column = 1; column <= Columns; ++column) {
+        QLabel *heading = label(HeaderRow, column);
+        shrinkToFit(heading, heading->text(), ColumnLayouts[column - 1].width);
+    }
+    const int nameRoom = ColumnLayouts[1].left - ColumnLayouts[0].left;
+    for (int rank = 0; rank < HandRankCount; ++rank)
+        shrinkToFit(label(rank, 1), label(rank, 1)->text(), nameRoom);
+    shrinkToFit(label(TotalsRow, 1), label(TotalsRow, 1)->text(), nameRoom);
 }
 
 void StatsTable::show(const PokerScore &score)

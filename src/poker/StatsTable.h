@@ -24,6 +24,8 @@ public:
     // The labels are placed on the table through its scaled parts.
     StatsTable(QWidget *table, ScaledParts &parts);
 
+    // Sets translations longer than their columns in a smaller font.
+    void fitTranslations();
     void show(const PokerScore &score);
 
     // Row -1 is the header, 0..9 the hand ranks, 10 the totals; columns count from 1.

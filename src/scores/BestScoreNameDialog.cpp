@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BestScores.h"
+#include "FormParts.h"
 #include "WindowCentre.h"
 
 #include <QLabel>
@@ -50,9 +51,11 @@ BestScoreNameDialog::BestScoreNameDialog(QWidget *parent)
     setFixedSize(ClientSize);
 
     topScoresLabel->setGeometry(HeadlineRect);
+    shrinkToFit(topScoresLabel, topScoresLabel->text(), HeadlineRect.width());
     scoreLabel->setGeometry(ScoreRect);
     scoreLabel->setWordWrap(true);
     nameCaption->setGeometry(NameLabelRect);
+    shrinkToFit(nameCaption, nameCaption->text(), NameLabelRect.width());
     nameCaption->setBuddy(nameEdit);
     nameEdit->setGeometry(NameEditRect);
     nameEdit->setMaxLength(BestScoreList::NameLength);
@@ -65,6 +68,7 @@ QString BestScoreNameDialog::askName(int score)
 {
     // Scores may be negative, which %n does not show: the plural goes by the size.
     scoreLabel->setText(tr("Your score is %1 points!", nullptr, qAbs(score)).arg(score));
+    shrinkToFit(scoreLabel, scoreLabel->text(), ScoreRect.width());
     exec();
     return nameEdit->text();
 }

@@ -34,8 +34,10 @@ constexpr std::array<const char *, SeatCount> DesignedTexts{"Player", "John", "P
 
 TwelveNamesDialog::TwelveNamesDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , yourNameLabel(labelAt(tr("Your name:"), YourNameLabelAt, this))
-    , otherNamesLabel(labelAt(tr("Other names:"), OtherNamesLabelAt, this))
+    , yourNameLabel(
+          labelAt(tr("Your name:"), YourNameLabelAt, this, BoxLeft - YourNameLabelAt.x() - 4))
+    , otherNamesLabel(
+          labelAt(tr("Other names:"), OtherNamesLabelAt, this, BoxLeft - OtherNamesLabelAt.x() - 4))
 {
     setWindowTitle(tr("Twelve - Names"));
     setModal(true);

@@ -40,6 +40,9 @@ constexpr QRect DifficultySpinRect{69, 7, 37, 26};
 constexpr QRect DifficultySliderRect{14, 32, 27, 209};
 constexpr int LevelLabelLeft = 44;
 
+// Between a label and the control right of it.
+constexpr int LabelGap = 4;
+
 constexpr int PanelHeight = 40;
 constexpr QSize ButtonSize{75, 24};
 constexpr QPoint OkAt{208, 9};
@@ -90,7 +93,15 @@ void TwelveSettingsDialog::buildLeftPanel()
     leftPanel = raisedPanel(LeftPanelRect, this);
     fastDrawBox = new QCheckBox(tr("Faster (but with flickering)"), leftPanel);
     fastDrawBox->setLayoutDirection(Qt::RightToLeft); // the text left of the box
-    fastDrawBox->setGeometry(FastDrawRect);
+    // A longer caption takes the panel's width, then a smaller font.
+    const int indicator = fastDrawBox->sizeHint().width()
+        - fastDrawBox->fontMetrics().horizontalAdvance(fastDrawBox->text());
+    const int widest = LeftPanelRect.width() - 2 * FastDrawRect.left();
+    QRect fastDrawPlace = FastDrawRect;
+    fastDrawPlace.setWidth(
+        std::clamp(fastDrawBox->sizeHint().width(), FastDrawRect.width(), widest));
+    shrinkToFit(fastDrawBox, fastDrawBox->text(), fastDrawPlace.width() - indicator);
+    fastDrawBox->setGeometry(fastDrawPlace);
 
     struct SpeedRow
     {
@@ -104,23 +115,28 @@ void TwelveSettingsDialog::buildLeftPanel()
                              {turnSpeedSlider, QT_TR_NOOP("Rotation speed"), 105, TurnStepRange, 1},
                              {bidSpeedSlider, QT_TR_NOOP("Bidding speed"), 153, BidDelayRange, 7}};
     for (const SpeedRow &row : rows) {
-        labelAt(tr(row.caption), {SpeedLabelLeft, row.top + SpeedLabelDrop}, leftPanel);
+        labelAt(tr(row.caption), {SpeedLabelLeft, row.top + SpeedLabelDrop}, leftPanel,
+                SpeedSliderLeft - SpeedLabelLeft - LabelGap);
         row.bar = slider(Qt::Horizontal, row.range, row.pageStep,
                          QRect({SpeedSliderLeft, row.top}, SpeedSliderSize), leftPanel);
     }
 
-    labelAt(tr("Scoring"), ScoringLabelAt, leftPanel);
+    labelAt(tr("Scoring"), ScoringLabelAt, leftPanel,
+            SimpleLabelAt.x() - ScoringLabelAt.x() - LabelGap);
     simpleScoringButton = radioAt(SimpleRadioAt, leftPanel);
     averageScoringButton = radioAt(AverageRadioAt, leftPanel);
-    labelAt(tr("Simple"), SimpleLabelAt, leftPanel);
-    labelAt(tr("Average"), AverageLabelAt, leftPanel);
+    labelAt(tr("Simple"), SimpleLabelAt, leftPanel,
+            AverageLabelAt.x() - SimpleLabelAt.x() - LabelGap);
+    labelAt(tr("Average"), AverageLabelAt, leftPanel,
+            LeftPanelRect.width() - AverageLabelAt.x() - LabelGap);
     simpleScoringButton->setChecked(true);
 }
 
 void TwelveSettingsDialog::buildRightPanel()
 {
     rightPanel = raisedPanel(RightPanelRect, this);
-    QLabel *difficulty = labelAt(tr("Difficulty"), DifficultyLabelAt, rightPanel);
+    QLabel *difficulty = labelAt(tr("Difficulty"), DifficultyLabelAt, rightPanel,
+                                 DifficultySpinRect.left() - DifficultyLabelAt.x() - 2);
     levelBox = new QSpinBox(rightPanel);
     levelBox->setGeometry(DifficultySpinRect);
     levelBox->setRange(DifficultyRange.Lowest - 1, DifficultyRange.Highest - 1);
@@ -135,7 +151,8 @@ void TwelveSettingsDialog::buildRightPanel()
                                                    {QT_TR_NOOP("Hard"), 160},
                                                    {QT_TR_NOOP("Very hard"), 222}};
     for (const auto &[caption, top] : levels)
-        labelAt(tr(caption), {LevelLabelLeft, top}, rightPanel);
+        labelAt(tr(caption), {LevelLabelLeft, top}, rightPanel,
+                RightPanelRect.width() - LevelLabelLeft - LabelGap);
 
     // Each side moves only on a real change of the other, so the pair settles at once.
     connect(levelSlider, &QSlider::valueChanged, levelBox,

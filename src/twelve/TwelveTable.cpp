@@ -2,6 +2,7 @@
 
 #include "CardLibrary.h"
 #include "CardName.h"
+#include "FormParts.h"
 #include "Picture.h"
 #include "TableScale.h"
 #include "TwelveRoom.h"
@@ -108,6 +109,9 @@ QPushButton *TwelveTable::panelButton(QFrame *panel, const QString &caption, QPo
 {
     auto *button = new QPushButton(caption, panel);
     parts.place(button, QRect(place, PanelButtonSize));
+    // A longer translation is set smaller, before the font is kept.
+    constexpr int Bevel = 8;
+    shrinkToFit(button, caption, PanelButtonSize.width() - Bevel);
     parts.keepFont(button);
     return button;
 }
