@@ -18,7 +18,11 @@
 
 namespace {
 
-const QString LauncherTitle = QStringLiteral("Kovra - Card Games 1");
+QString launcherTitle()
+{
+    return LauncherWindow::tr("Kovra - Card Games 1");
+}
+
 constexpr int TileTop = 8;
 constexpr QSize TileSize{180, 300};
 constexpr int PanelTop = 320;
@@ -56,9 +60,9 @@ LauncherWindow::LauncherWindow(QWidget *parent)
     , twelveTile(new Picture(this))
     , golfTile(new Picture(this))
     , pokerTile(new Picture(this))
-    , twelveCaption(makeCaptionPanel(QStringLiteral("Twelve"), TwelveLeft))
-    , golfCaption(makeCaptionPanel(QStringLiteral("Golf"), GolfLeft))
-    , pokerCaption(makeCaptionPanel(QStringLiteral("Poker"), PokerLeft))
+    , twelveCaption(makeCaptionPanel(tr("Twelve"), TwelveLeft))
+    , golfCaption(makeCaptionPanel(tr("Golf"), GolfLeft))
+    , pokerCaption(makeCaptionPanel(tr("Poker"), PokerLeft))
     , releaseTimer(new QTimer(this))
     , primaryScreenWidth([] {
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -66,7 +70,7 @@ LauncherWindow::LauncherWindow(QWidget *parent)
     })
 {
     initDataDir(QCoreApplication::applicationFilePath());
-    setWindowTitle(LauncherTitle);
+    setWindowTitle(launcherTitle());
     setFixedSize(581, 388);
     setAutoFillBackground(true);
     QPalette black = palette();
@@ -88,7 +92,7 @@ LauncherWindow::LauncherWindow(QWidget *parent)
         tile.tile->setPixmap(QPixmap(QString::fromLatin1(tile.picture)));
         tile.tile->setCursor(Qt::PointingHandCursor);
         tile.tile->setAccessibleName(tile.name);
-        tile.tile->setAccessibleDescription(QStringLiteral("Opens the game"));
+        tile.tile->setAccessibleDescription(tr("Opens the game"));
     }
     connect(twelveTile, &Picture::clicked, this, &LauncherWindow::openTwelve);
     connect(golfTile, &Picture::clicked, this, &LauncherWindow::openGolf);
@@ -140,23 +144,22 @@ bool LauncherWindow::eventFilter(QObject *watched, QEvent *event)
 void LauncherWindow::openTwelve()
 {
     if (primaryScreenWidth() < TwelveMinimumScreenWidth) {
-        ShowOkMessage(
-            QStringLiteral("This part of the program works only with minimum resolution 800x600"));
+        ShowOkMessage(tr("This part of the program works only with minimum resolution 800x600"));
         return;
     }
-    launch({OpenGame::Twelve, QStringLiteral("Twelve"), QStringLiteral("Twelve.ico"),
+    launch({OpenGame::Twelve, TwelveWindow::tr("Twelve"), QStringLiteral("Twelve.ico"),
             [](QWidget *owner) { return new TwelveWindow(owner); }});
 }
 
 void LauncherWindow::openGolf()
 {
-    launch({OpenGame::Golf, QStringLiteral("Kovra - Golf"), QStringLiteral("Golf.ico"),
+    launch({OpenGame::Golf, GolfWindow::tr("Kovra - Golf"), QStringLiteral("Golf.ico"),
             [](QWidget *owner) { return new GolfWindow(owner); }});
 }
 
 void LauncherWindow::openPoker()
 {
-    launch({OpenGame::Poker, QStringLiteral("Kovra - Poker"), QStringLiteral("Poker.ico"),
+    launch({OpenGame::Poker, PokerWindow::tr("Kovra - Poker"), QStringLiteral("Poker.ico"),
             [](QWidget *owner) { return new PokerWindow(owner); }});
 }
 
@@ -171,7 +174,7 @@ void LauncherWindow::launch(const Launch &launch)
     setApplicationTitle(launch.title);
     loadApplicationIcon(DataFile(launch.iconFile));
     game->exec();
-    setApplicationTitle(LauncherTitle);
+    setApplicationTitle(launcherTitle());
     loadApplicationIcon(DataFile(QStringLiteral("KVR1.ico")));
     releaseTimer->start();
 }

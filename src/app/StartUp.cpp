@@ -26,7 +26,7 @@ LauncherWindow *createWindows()
     // when no icon file lies beside the program.
     Q_INIT_RESOURCE(ProgramIcon);
     loadApplicationIcon(QStringLiteral(":/app/KVR1.ico"));
-    setApplicationTitle(QStringLiteral("Kovra - Card Games 1"));
+    setApplicationTitle(LauncherWindow::tr("Kovra - Card Games 1"));
     auto *launcher = new LauncherWindow;
     setMainWindow(launcher);
     new CardLibrary(launcher);

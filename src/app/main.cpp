@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Language.h"
 #include "LauncherWindow.h"
 #include "StartUp.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setProgramNames();
+    Language::install();
     prepareApplication();
     const std::unique_ptr<LauncherWindow> launcher(createWindows());
     launcher->show();

@@ -35,10 +35,10 @@ DeckChooser::DeckChooser(QWidget *parent)
     : QDialog(parent)
     , selectionFrame(new Picture(this))
     , buttonPanel(new QFrame(this))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), buttonPanel))
-    , okButton(new QPushButton(QStringLiteral("OK"), buttonPanel))
+    , cancelButton(new QPushButton(tr("Cancel"), buttonPanel))
+    , okButton(new QPushButton(tr("OK"), buttonPanel))
 {
-    setWindowTitle(applicationTitle() + QStringLiteral(" - Card Decks"));
+    setWindowTitle(applicationTitle() + tr(" - Card Decks"));
 
     const QSize client = QSize(OuterWidth, PanelHeight + BackAreaHeight) - DialogFrame;
     setFixedSize(client);
@@ -63,7 +63,7 @@ DeckChooser::DeckChooser(QWidget *parent)
         picture->setPixmapSource(cardLibrary->backsUpright.source(i));
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &Picture::clicked, this, [this, picture] { backClicked(picture); });
-        picture->setAccessibleName(QStringLiteral("Card back %1").arg(i + 1));
+        picture->setAccessibleName(tr("Card back %1").arg(i + 1));
         backPictures.push_back(picture);
     }
 
@@ -97,7 +97,7 @@ void DeckChooser::backClicked(Picture *picture)
                          - QPoint(CardBacks::SelectionFrameWidth, CardBacks::SelectionFrameWidth));
     PendingBack = picture->tag();
     for (Picture *back : backPictures)
-        back->setAccessibleDescription(back == picture ? QStringLiteral("chosen") : QString());
+        back->setAccessibleDescription(back == picture ? tr("chosen") : QString());
 }
 
 void DeckChooser::okClicked()

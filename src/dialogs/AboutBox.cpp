@@ -1,11 +1,13 @@
 #include "AboutBox.h"
 
 #include "AboutLogo.h"
+#include "FormParts.h"
 #include "Picture.h"
 #include "QuestionDialog.h"
 #include "WebBrowser.h"
 #include "WindowCentre.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,7 +24,6 @@ constexpr QColor Green{0, 128, 0};
 constexpr QRect LogoRect{39, 16, 235, 45};
 constexpr int FormFontPixelSize = 13;
 const QString WebAddress = QStringLiteral("www.kovra-games.example");
-const QString VersionText = QStringLiteral("Version 1.0.6");
 
 QFont timesBold(int pixelSize)
 {
@@ -50,15 +51,16 @@ QLabel *centredLine(QWidget *parent, const QString &text, const QFont &font, QCo
 AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , logo(new Picture(this))
-    , titleLabel(centredLine(this, QStringLiteral("Kovra - Card Games 1"), timesBold(20), Navy,
-                             {0, 78, ClientSize.width(), 23}))
-    , versionLabel(
-          centredLine(this, VersionText, timesBold(15), Green, {0, 104, ClientSize.width(), 17}))
-    , homePageLabel(new QLabel(QStringLiteral("Kovra's website:"), this))
+    , titleLabel(centredLine(this,
+                             QCoreApplication::translate("LauncherWindow", "Kovra - Card Games 1"),
+                             timesBold(20), Navy, {0, 78, ClientSize.width(), 23}))
+    , versionLabel(centredLine(this, AboutBox::tr("Version %1").arg(QStringLiteral("1.0.6")),
+                               timesBold(15), Green, {0, 104, ClientSize.width(), 17}))
+    , homePageLabel(new QLabel(tr("Kovra's website:"), this))
     , homePageLink(new QLineEdit(this))
-    , okButton(new QPushButton(QStringLiteral("OK"), this))
+    , okButton(new QPushButton(tr("OK"), this))
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setModal(true);
     setFixedSize(ClientSize);
     // The box was laid out in this font; the address must fit its box whatever the program's
@@ -74,10 +76,10 @@ AboutBox::AboutBox(QWidget *parent)
     logo->setGeometry(LogoRect);
     logo->setPixmapSource([this] { return drawAboutLogo(LogoRect.size(), devicePixelRatioF()); });
 
-    homePageLabel->move(8, 195);
-    homePageLabel->adjustSize();
-
     homePageLink->setGeometry(112, 192, 193, 24);
+    homePageLabel->move(8, 195);
+    shrinkToFit(homePageLabel, homePageLabel->text(), homePageLink->x() - homePageLabel->x() - 4);
+    homePageLabel->adjustSize();
     homePageLink->setReadOnly(true);
     QFont linkFont = homePageLink->font();
     linkFont.setBold(true);
@@ -100,8 +102,8 @@ void AboutBox::linkClicked()
 {
     if (OpenWebPage(homePageLink->text()))
         return;
-    ShowOkMessage(QStringLiteral("The web-browser cannot start.\nStart it manually and visit our "
-                                 "website.\n(Our webaddress had copied to the clipboard)"));
+    ShowOkMessage(tr("The web-browser cannot start.\nStart it manually and visit our "
+                     "website.\n(Our webaddress had copied to the clipboard)"));
     homePageLink->selectAll();
     homePageLink->copy();
     homePageLink->deselect();
@@ -112,7 +114,7 @@ void AboutBox::showEvent(QShowEvent *event)
 {
     homePageLink->setText(WebAddress);
     homePageLink->setCursorPosition(0);
-    versionLabel->setText(VersionText);
+    versionLabel->setText(AboutBox::tr("Version %1").arg(QStringLiteral("1.0.6")));
     centreOnMainWindow(this);
     QDialog::showEvent(event);
     okButton->setFocus();

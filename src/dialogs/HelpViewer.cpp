@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DataDir.h"
+#include "Language.h"
 #include "QuestionDialog.h"
 #include "RtfReader.h"
 #include "WindowCentre.h"
@@ -39,16 +40,16 @@ HelpViewer::HelpViewer(QWidget *parent)
 
 bool HelpViewer::showHelpFile(const QString &fileName, bool modal)
 {
-    const QString path = DataFile(fileName);
+    const QString path = Language::localisedDataFile(fileName);
     switch (readRtfFile(path, *helpText->document())) {
     case WholeFileRead::Read:
         break;
     case WholeFileRead::TooLarge:
-        ShowOkMessage(QStringLiteral("File too large to show:\n") + QDir::toNativeSeparators(path));
+        ShowOkMessage(tr("File too large to show:\n%1").arg(QDir::toNativeSeparators(path)));
         return false;
     case WholeFileRead::Missing:
     case WholeFileRead::Unreadable:
-        ShowOkMessage(QStringLiteral("Cannot open file:\n") + QDir::toNativeSeparators(path));
+        ShowOkMessage(tr("Cannot open file:\n%1").arg(QDir::toNativeSeparators(path)));
         return false;
     }
     helpText->moveCursor(QTextCursor::Start);

@@ -29,10 +29,13 @@ QuestionDialog::QuestionDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , messageLabel(new QLabel(this))
     , buttonPanel(new QFrame(this))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), buttonPanel))
-    , okButton(new QPushButton(QStringLiteral("Ok"), buttonPanel))
-    , noButton(new QPushButton(QStringLiteral("No"), buttonPanel))
+    , cancelButton(new QPushButton(buttonPanel))
+    , okButton(new QPushButton(buttonPanel))
+    , noButton(new QPushButton(buttonPanel))
 {
+    label(cancelButton, tr("Cancel"), 'C');
+    label(okButton, tr("Ok"), 'O');
+    label(noButton, tr("No"), 'N');
     setWindowTitle(applicationTitle());
     setModal(true);
 
@@ -55,9 +58,15 @@ QuestionDialog::QuestionDialog(QWidget *parent)
     resizeTo(DesignClientSize + DialogFrame);
 }
 
+void QuestionDialog::label(QPushButton *button, const QString &caption, char answer)
+{
+    button->setText(caption);
+    answers[button] = answer;
+}
+
 void QuestionDialog::press(QPushButton *button)
 {
-    lastAnswer = button->text().at(0).toLatin1();
+    lastAnswer = answers.value(button);
     if (button == okButton)
         accept();
     else
@@ -113,8 +122,8 @@ char QuestionDialog::showModal()
 char QuestionDialog::askYesNo(const QString &message)
 {
     prepare(message);
-    cancelButton->setText(QStringLiteral("No"));
-    okButton->setText(QStringLiteral("Yes"));
+    label(cancelButton, tr("No"), 'N');
+    label(okButton, tr("Yes"), 'Y');
     okButton->move(MiddleSlot, ButtonTop);
     return showModal();
 }
@@ -122,8 +131,8 @@ char QuestionDialog::askYesNo(const QString &message)
 char QuestionDialog::askYesCancel(const QString &message)
 {
     prepare(message);
-    cancelButton->setText(QStringLiteral("Cancel"));
-    okButton->setText(QStringLiteral("Yes"));
+    label(cancelButton, tr("Cancel"), 'C');
+    label(okButton, tr("Yes"), 'Y');
     okButton->move(MiddleSlot, ButtonTop);
     return showModal();
 }
@@ -131,9 +140,9 @@ char QuestionDialog::askYesCancel(const QString &message)
 char QuestionDialog::askYesNoCancel(const QString &message)
 {
     prepare(message);
-    cancelButton->setText(QStringLiteral("Cancel"));
-    okButton->setText(QStringLiteral("Yes"));
-    noButton->setText(QStringLiteral("No"));
+    label(cancelButton, tr("Cancel"), 'C');
+    label(okButton, tr("Yes"), 'Y');
+    label(noButton, tr("No"), 'N');
     okButton->move(LeftSlot, ButtonTop);
     noButton->show();
     const char result = showModal();
@@ -144,8 +153,8 @@ char QuestionDialog::askYesNoCancel(const QString &message)
 char QuestionDialog::askChoice(const QString &message, const QString &first, const QString &second)
 {
     prepare(message);
-    okButton->setText(first);
-    cancelButton->setText(second);
+    label(okButton, first, 'Y');
+    label(cancelButton, second, 'N');
     const QRect okPlace = okButton->geometry();
     const QRect cancelPlace = cancelButton->geometry();
     // Grown leftwards from the right edge and rightwards from the middle, the two stay apart.
@@ -168,7 +177,7 @@ void QuestionDialog::showOkMessage(const QString &message)
 {
     prepare(message);
     cancelButton->hide();
-    okButton->setText(QStringLiteral("Ok"));
+    label(okButton, tr("Ok"), 'O');
     showModal();
     cancelButton->show();
 }

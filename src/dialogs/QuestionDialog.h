@@ -3,6 +3,7 @@
 #include "SharedWindow.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QSize>
 
 class QFrame;
@@ -14,7 +15,8 @@ class QuestionDialog;
 extern QuestionDialog *questionDialog;
 
 // The one dialog through which every question and notice of the program goes. Its answer is
-// the first letter of the pressed button's caption and stays until the next press.
+// the English initial of the pressed button ('Y'es, 'N'o, 'C'ancel, 'O'k) in every language,
+// and stays until the next press.
 class QuestionDialog : public QDialog
 {
     Q_OBJECT
@@ -24,8 +26,8 @@ public:
     char askYesNo(const QString &message);
     char askYesCancel(const QString &message);
     char askYesNoCancel(const QString &message);
-    // Two answers of the caller's own: the first is the default, the second also answers Esc.
-    // The buttons grow to hold their captions.
+    // Two answers of the caller's own: the first is the default and answers 'Y', the second
+    // also answers Esc and answers 'N'. The buttons grow to hold their captions.
     char askChoice(const QString &message, const QString &first, const QString &second);
     void showOkMessage(const QString &message);
 
@@ -46,12 +48,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void label(QPushButton *button, const QString &caption, char answer);
     void press(QPushButton *button);
     void prepare(const QString &message);
     void resizeTo(QSize outer);
     char showModal();
 
     QSize outerSize;
+    QHash<QPushButton *, char> answers;
     char lastAnswer = 0;
 
 private:

@@ -16,14 +16,14 @@ GolfKeys::GolfKeys(GolfWindow &window)
 
 QString GolfKeys::summary()
 {
-    return QStringLiteral("Left, Right: move between the exposed cards and the stock\n"
-                          "Return, Space: play the framed card, or turn the stock\n"
-                          "1 to 9, 0: play the exposed card of column 1 to 10\n"
-                          "S: turn the stock\n"
-                          "Backspace: back up\n"
-                          "F2: new game\n"
-                          "Ctrl+T: statistics\n"
-                          "F1: help");
+    return tr("Left, Right: move between the exposed cards and the stock\n"
+              "Return, Space: play the framed card, or turn the stock\n"
+              "1 to 9, 0: play the exposed card of column 1 to 10\n"
+              "S: turn the stock\n"
+              "Backspace: back up\n"
+              "F2: new game\n"
+              "Ctrl+T: statistics\n"
+              "F1: help");
 }
 
 QWidget *GolfKeys::exposedCard(int column) const
@@ -49,7 +49,7 @@ void GolfKeys::describe(const QList<QWidget *> &row)
 {
     for (int column = 0; column < window.game().Columns(); ++column)
         if (QWidget *card = exposedCard(column); card && row.contains(card))
-            card->setAccessibleDescription(QStringLiteral("exposed in column %1").arg(column + 1));
+            card->setAccessibleDescription(tr("exposed in column %1").arg(column + 1));
 }
 
 QList<QWidget *> GolfKeys::rowForStep()

@@ -2,6 +2,7 @@
 
 #include "TableKeys.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,8 @@ class GolfWindow;
 // S turns the stock. Each key runs what the click on that picture runs.
 class GolfKeys : public TableKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(GolfKeys)
+
 public:
     explicit GolfKeys(GolfWindow &window);
 

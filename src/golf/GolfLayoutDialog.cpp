@@ -33,15 +33,15 @@ constexpr int NarrowScreenColumns = 8;
 
 GolfLayoutDialog::GolfLayoutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , columnsLabel(new QLabel(QStringLiteral("Colons"), this))
+    , columnsLabel(new QLabel(tr("Colons"), this))
     , columnsBox(new QSpinBox(this))
-    , rowsLabel(new QLabel(QStringLiteral("Rows"), this))
+    , rowsLabel(new QLabel(tr("Rows"), this))
     , rowsBox(new QSpinBox(this))
     , buttonPanel(new QFrame(this))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), buttonPanel))
-    , okButton(new QPushButton(QStringLiteral("OK"), buttonPanel))
+    , cancelButton(new QPushButton(tr("Cancel"), buttonPanel))
+    , okButton(new QPushButton(tr("OK"), buttonPanel))
 {
-    setWindowTitle(QStringLiteral("Golf - Settings"));
+    setWindowTitle(tr("Golf - Settings"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -83,8 +83,7 @@ bool GolfLayoutDialog::chooseLayout(GolfLayout &layout, bool over)
 void GolfLayoutDialog::okClicked()
 {
     if (!gameOver
-        && AskYesCancel(QStringLiteral(
-               "Are you sure to quit this game and start a new one with new settings?"))
+        && AskYesCancel(tr("Are you sure to quit this game and start a new one with new settings?"))
             != 'Y')
         return;
     const GolfLayout chosen{columnsBox->value(), rowsBox->value()};
@@ -92,7 +91,7 @@ void GolfLayoutDialog::okClicked()
         accept();
         return;
     }
-    ShowOkMessage(QStringLiteral("If colons are %1 then maximum rows are %2")
+    ShowOkMessage(tr("If colons are %1 then maximum rows are %2")
                       .arg(chosen.columns)
                       .arg(GolfLayout::DeckSize / chosen.columns));
 }

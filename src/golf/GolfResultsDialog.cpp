@@ -1,6 +1,7 @@
 #include "GolfResultsDialog.h"
 
 #include "FileError.h"
+#include "FormParts.h"
 #include "QuestionDialog.h"
 
 #include <QLabel>
@@ -27,13 +28,15 @@ constexpr int ButtonTop = 292;
 constexpr QSize ButtonSize{100, 25};
 constexpr int OkLeft = 17;
 constexpr int ClearLeft = 137;
+// What a button's edge takes of its width.
+constexpr int ButtonBevel = 8;
 
 QString rowName(int row)
 {
     if (row == 0)
-        return QStringLiteral("Wins");
+        return GolfResultsDialog::tr("Wins");
     if (row == GolfResultsFile::ShownRows - 1)
-        return QStringLiteral("Games");
+        return GolfResultsDialog::tr("Games");
     const int hi = row * GolfResultsFile::BucketWidth;
     return QStringLiteral("%1 - %2").arg(hi - GolfResultsFile::BucketWidth + 1).arg(hi);
 }
@@ -55,10 +58,10 @@ QLabel *tableLabel(QWidget *parent, const QString &text, QRect place, Qt::Alignm
 GolfResultsDialog::GolfResultsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , layoutLabel(new QLabel(this))
-    , okButton(new QPushButton(QStringLiteral("OK"), this))
-    , clearButton(new QPushButton(QStringLiteral("Clear Scores"), this))
+    , okButton(new QPushButton(tr("OK"), this))
+    , clearButton(new QPushButton(tr("Clear Scores"), this))
 {
-    setWindowTitle(QStringLiteral("Kovra - Golf - Results"));
+    setWindowTitle(tr("Kovra - Golf - Results"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -88,6 +91,8 @@ GolfResultsDialog::GolfResultsDialog(QWidget *parent)
 
     okButton->setGeometry(QRect(QPoint(OkLeft, ButtonTop), ButtonSize));
     clearButton->setGeometry(QRect(QPoint(ClearLeft, ButtonTop), ButtonSize));
+    for (QPushButton *button : {okButton, clearButton})
+        shrinkToFit(button, button->text(), ButtonSize.width() - ButtonBevel);
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(clearButton, &QPushButton::clicked, this, &GolfResultsDialog::clearClicked);
@@ -96,8 +101,8 @@ GolfResultsDialog::GolfResultsDialog(QWidget *parent)
 void GolfResultsDialog::showResults(GolfLayout layout)
 {
     shownLayout = layout;
-    layoutLabel->setText(
-        QStringLiteral("Colons %1    Rows %2").arg(layout.columns).arg(layout.rows));
+    layoutLabel->setText(tr("Colons %1    Rows %2").arg(layout.columns).arg(layout.rows));
+    shrinkToFit(layoutLabel, layoutLabel->text(), layoutLabel->width());
     showTable();
     exec();
 }
@@ -111,7 +116,7 @@ void GolfResultsDialog::showTable()
 
 void GolfResultsDialog::clearClicked()
 {
-    if (AskYesCancel(QStringLiteral("Are you sure you want to clear the results?")) != 'Y')
+    if (AskYesCancel(tr("Are you sure you want to clear the results?")) != 'Y')
         return;
     try {
         GolfResultsFile().clearShownResults(shownLayout);

@@ -1,30 +1,25 @@
 #include "GolfSolverStatus.h"
 
-namespace {
-
-QString cards(int count)
-{
-    return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
-}
-
-QString moves(int count)
-{
-    return count == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(count);
-}
-
-}
+#include <QCoreApplication>
 
 QString solverStatusText(const GolfAdvice &advice)
 {
+    const int cards = advice.fewestCardsLeft;
     if (!advice.gameOver) {
-        return advice.fewestCardsLeft == 0
-            ? QStringLiteral("This deal can still be won")
-            : QStringLiteral("At best %1 can be left").arg(cards(advice.fewestCardsLeft));
+        return cards == 0
+            ? QCoreApplication::translate("GolfSolverStatus", "This deal can still be won")
+            : QCoreApplication::translate("GolfSolverStatus", "At best %n cards can be left",
+                                          nullptr, cards);
     }
     if (advice.movesBack == 0)
-        return QStringLiteral("No line of this deal leaves fewer cards");
-    if (advice.fewestCardsLeft == 0)
-        return QStringLiteral("Back up %1 to reach a winnable position").arg(moves(advice.movesBack));
-    return QStringLiteral("Back up %1 to leave only %2")
-        .arg(moves(advice.movesBack), cards(advice.fewestCardsLeft));
+        return QCoreApplication::translate("GolfSolverStatus",
+                                           "No line of this deal leaves fewer cards");
+    if (cards == 0) {
+        return QCoreApplication::translate("GolfSolverStatus",
+                                           "Back up %n moves to reach a winnable position", nullptr,
+                                           advice.movesBack);
+    }
+    return QCoreApplication::translate("GolfSolverStatus", "Back up %1 to leave only %2")
+        .arg(QCoreApplication::translate("GolfSolverStatus", "%n moves", nullptr, advice.movesBack),
+             QCoreApplication::translate("GolfSolverStatus", "%n cards", nullptr, cards));
 }

@@ -5,14 +5,23 @@
 #include "StatisticsFile.h"
 #include "StatisticsText.h"
 
+#include <QCoreApplication>
+#include <climits>
+
 namespace {
+
+// The texts of this file, in one translation context.
+struct GolfStatisticsPages
+{
+    Q_DECLARE_TR_FUNCTIONS(GolfStatisticsPages)
+};
 
 QString streakText(qint64 streak)
 {
     if (streak > 0)
-        return streak == 1 ? QStringLiteral("1 won") : QStringLiteral("%1 won").arg(streak);
+        return GolfStatisticsPages::tr("%n won", nullptr, int(qMin<qint64>(streak, INT_MAX)));
     if (streak < 0)
-        return streak == -1 ? QStringLiteral("1 lost") : QStringLiteral("%1 lost").arg(-streak);
+        return GolfStatisticsPages::tr("%n lost", nullptr, int(qMin<qint64>(-streak, INT_MAX)));
     return QStringLiteral("-");
 }
 
@@ -27,15 +36,15 @@ StatisticsPage page(const QString &title, const GolfTally &tally)
             mostLeft = cards;
     }
     const QList<StatisticsText::Row> rows{
-        {QStringLiteral("Games played"), QString::number(tally.played)},
-        {QStringLiteral("Games won"), QString::number(tally.won)},
-        {QStringLiteral("Won"), percent(tally.won, tally.played)},
-        {QStringLiteral("Won after hints"), QString::number(tally.wonWithHints)},
-        {QStringLiteral("Finished by Solve"), QString::number(tally.solved)},
-        {QStringLiteral("Current streak"), streakText(tally.streak)},
-        {QStringLiteral("Longest winning streak"), QString::number(tally.longestWinning)},
-        {QStringLiteral("Longest losing streak"), QString::number(tally.longestLosing)},
-        {QStringLiteral("Fewest cards left"),
+        {GolfStatisticsPages::tr("Games played"), QString::number(tally.played)},
+        {GolfStatisticsPages::tr("Games won"), QString::number(tally.won)},
+        {GolfStatisticsPages::tr("Won"), percent(tally.won, tally.played)},
+        {GolfStatisticsPages::tr("Won after hints"), QString::number(tally.wonWithHints)},
+        {GolfStatisticsPages::tr("Finished by Solve"), QString::number(tally.solved)},
+        {GolfStatisticsPages::tr("Current streak"), streakText(tally.streak)},
+        {GolfStatisticsPages::tr("Longest winning streak"), QString::number(tally.longestWinning)},
+        {GolfStatisticsPages::tr("Longest losing streak"), QString::number(tally.longestLosing)},
+        {GolfStatisticsPages::tr("Fewest cards left"),
          tally.fewestLeft ? QString::number(*tally.fewestLeft) : QStringLiteral("-")},
     };
     StatisticsPage shown{title, StatisticsText::table(rows), {}};
@@ -48,8 +57,8 @@ StatisticsPage page(const QString &title, const GolfTally &tally)
         shares << qreal(tally.left[cards]) / qreal(finished);
     }
     shown.chart = [labels, shares](ChartMaker &maker, QWidget *parent) {
-        return maker.barChart(QStringLiteral("Games by the cards they left"), labels, shares,
-                              parent);
+        return maker.barChart(GolfStatisticsPages::tr("Games by the cards they left"), labels,
+                              shares, parent);
     };
     return shown;
 }
@@ -58,14 +67,14 @@ StatisticsPage page(const QString &title, const GolfTally &tally)
 
 QList<StatisticsPage> golfStatisticsPages(const StatisticsFile &file)
 {
-    QList<StatisticsPage> pages{page(QStringLiteral("All layouts"),
+    QList<StatisticsPage> pages{page(GolfStatisticsPages::tr("All layouts"),
                                      GolfStatistics::read(file, GolfStatistics::AllLayouts))};
     for (int columns = 1; columns <= GolfLayout::MaxColumns; ++columns)
         for (int rows = 1; rows <= GolfLayout::MaxRows; ++rows) {
             const GolfTally tally
                 = GolfStatistics::read(file, GolfStatistics::section({columns, rows}));
             if (tally.played > 0)
-                pages << page(QStringLiteral("%1 x %2").arg(columns).arg(rows), tally);
+                pages << page(GolfStatisticsPages::tr("%1 x %2").arg(columns).arg(rows), tally);
         }
     return pages;
 }

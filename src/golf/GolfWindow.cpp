@@ -37,7 +37,11 @@
 
 namespace {
 
-const QString GolfTitle = QStringLiteral("Kovra - Golf");
+QString golfTitle()
+{
+    return GolfWindow::tr("Kovra - Golf");
+}
+
 constexpr QColor TableGreen{0, 128, 0};
 // The colour of the hint's frame on the green table.
 constexpr QColor HintColour{255, 64, 255};
@@ -81,7 +85,7 @@ GolfWindow::GolfWindow(QWidget *parent)
     , golf(dealRandom, *this, statistics)
 {
     statistics.file.tell = [](const QString &problem) { ShowOkMessage(problem); };
-    setWindowTitle(GolfTitle);
+    setWindowTitle(golfTitle());
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     loadWindowIcon(this, DataFile(QStringLiteral("Golf.ico")));
 
@@ -137,40 +141,36 @@ GolfWindow::~GolfWindow() = default;
 
 void GolfWindow::createMenu()
 {
-    QMenu *gameMenu = mainMenu->addMenu(QStringLiteral("Game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("New"), QKeySequence(Qt::Key_F2), this,
-                                        &GolfWindow::onNewGame);
-    backupAction = gameMenu->addAction(QStringLiteral("Backup"), QKeySequence(Qt::Key_Backspace),
-                                       this, &GolfWindow::onBackup);
-    resultsAction = gameMenu->addAction(QStringLiteral("Results"), this, &GolfWindow::onResults);
-    statisticsAction
-        = gameMenu->addAction(QStringLiteral("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                              this, &GolfWindow::onStatistics);
+    QMenu *gameMenu = mainMenu->addMenu(tr("Game"));
+    newGameAction
+        = gameMenu->addAction(tr("New"), QKeySequence(Qt::Key_F2), this, &GolfWindow::onNewGame);
+    backupAction = gameMenu->addAction(tr("Backup"), QKeySequence(Qt::Key_Backspace), this,
+                                       &GolfWindow::onBackup);
+    resultsAction = gameMenu->addAction(tr("Results"), this, &GolfWindow::onResults);
+    statisticsAction = gameMenu->addAction(tr("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                           this, &GolfWindow::onStatistics);
     gameMenu->addSeparator();
-    hintAction = gameMenu->addAction(QStringLiteral("Hint"), QKeySequence(Qt::Key_H), this,
-                                     &GolfWindow::onHint);
-    solveAction = gameMenu->addAction(QStringLiteral("Solve"), this, &GolfWindow::onSolve);
+    hintAction
+        = gameMenu->addAction(tr("Hint"), QKeySequence(Qt::Key_H), this, &GolfWindow::onHint);
+    solveAction = gameMenu->addAction(tr("Solve"), this, &GolfWindow::onSolve);
 
-    QMenu *optionsMenu = mainMenu->addMenu(QStringLiteral("Options"));
-    deckAction = optionsMenu->addAction(QStringLiteral("Deck"), this, &GolfWindow::onDeck);
-    soundAction = optionsMenu->addAction(QStringLiteral("Sound"));
+    QMenu *optionsMenu = mainMenu->addMenu(tr("Options"));
+    deckAction = optionsMenu->addAction(tr("Deck"), this, &GolfWindow::onDeck);
+    soundAction = optionsMenu->addAction(tr("Sound"));
     soundAction->setCheckable(true);
     soundAction->setChecked(true);
-    winnableOnlyAction = optionsMenu->addAction(QStringLiteral("Winnable deals only"));
+    winnableOnlyAction = optionsMenu->addAction(tr("Winnable deals only"));
     winnableOnlyAction->setCheckable(true);
-    showHintsAction
-        = optionsMenu->addAction(QStringLiteral("Hints"), this, &GolfWindow::onShowHints);
+    showHintsAction = optionsMenu->addAction(tr("Hints"), this, &GolfWindow::onShowHints);
     showHintsAction->setCheckable(true);
     showHintsAction->setChecked(true);
-    settingsAction
-        = optionsMenu->addAction(QStringLiteral("Settings"), this, &GolfWindow::onSettings);
+    settingsAction = optionsMenu->addAction(tr("Settings"), this, &GolfWindow::onSettings);
 
-    QMenu *helpMenu = mainMenu->addMenu(QStringLiteral("Help"));
-    helpAction = helpMenu->addAction(QStringLiteral("Help"), QKeySequence(Qt::Key_F1), this,
-                                     &GolfWindow::onHelp);
-    keysAction = helpMenu->addAction(QStringLiteral("Keys"), this,
-                                     [] { ShowOkMessage(GolfKeys::summary()); });
-    aboutAction = helpMenu->addAction(QStringLiteral("About"), this, &GolfWindow::onAbout);
+    QMenu *helpMenu = mainMenu->addMenu(tr("Help"));
+    helpAction
+        = helpMenu->addAction(tr("Help"), QKeySequence(Qt::Key_F1), this, &GolfWindow::onHelp);
+    keysAction = helpMenu->addAction(tr("Keys"), this, [] { ShowOkMessage(GolfKeys::summary()); });
+    aboutAction = helpMenu->addAction(tr("About"), this, &GolfWindow::onAbout);
 }
 
 void GolfWindow::createCards()
@@ -210,8 +210,8 @@ void GolfWindow::setVisible(bool visible)
 
 void GolfWindow::readSettings()
 {
-    questionDialog->setWindowTitle(GolfTitle);
-    deckChooser->setWindowTitle(GolfTitle + QStringLiteral(" - Card Decks"));
+    questionDialog->setWindowTitle(golfTitle());
+    deckChooser->setWindowTitle(golfTitle() + tr(" - Card Decks"));
 
     settings = readGolfSettings();
     soundAction->setChecked(settings.sound);
@@ -291,7 +291,7 @@ void GolfWindow::drawPictures()
 
 bool GolfWindow::mayClose()
 {
-    return golf.GameOver() || AskYesNo(QStringLiteral("Are you sure to quit?")) == 'Y';
+    return golf.GameOver() || AskYesNo(tr("Are you sure to quit?")) == 'Y';
 }
 
 void GolfWindow::saveSettings()
@@ -351,7 +351,7 @@ void GolfWindow::playerMove(const std::function<void()> &move)
 void GolfWindow::onNewGame()
 {
     if (golf.GameOver()
-        || AskYesNo(QStringLiteral("Are you sure to quit this game and start a new one?")) == 'Y')
+        || AskYesNo(tr("Are you sure to quit this game and start a new one?")) == 'Y')
         dealNewGame();
 }
 
@@ -368,11 +368,10 @@ void GolfWindow::onResults()
 void GolfWindow::onStatistics()
 {
     StatisticsWindow window(
-        GolfTitle + QStringLiteral(" - Statistics"),
+        golfTitle() + tr(" - Statistics"),
         [this] { return golfStatisticsPages(statistics.file.open()); },
         [this] {
-            if (AskYesNo(QStringLiteral("Are you sure you want to reset the Golf statistics?"))
-                != 'Y')
+            if (AskYesNo(tr("Are you sure you want to reset the Golf statistics?")) != 'Y')
                 return false;
             tellFileErrors([this] {
                 StatisticsFile file = statistics.file.open();
@@ -429,7 +428,7 @@ void GolfWindow::PlaceInColumn(int column, int row, int id)
 {
     Picture *card = cardPictures[id];
     parts.moveTo(card, GolfTable::columnCard(column, row));
-    card->setAccessibleDescription(QStringLiteral("in column %1").arg(column + 1));
+    card->setAccessibleDescription(tr("in column %1").arg(column + 1));
     card->raise();
     card->show();
 }
@@ -439,7 +438,7 @@ void GolfWindow::PlaceOnFoundation(int id, int foundationCount)
     Picture *card = cardPictures[id];
     parts.moveTo(
         card, GolfTable::foundationCard(foundationCount, parts.designed(stockPicture).topLeft()));
-    card->setAccessibleDescription(QStringLiteral("on the foundation"));
+    card->setAccessibleDescription(tr("on the foundation"));
     card->raise();
     card->show();
 }
@@ -453,13 +452,12 @@ void GolfWindow::showStock(bool shown)
 void GolfWindow::setStockCount(int count)
 {
     stockCountLabel->setText(QString::number(count));
-    stockPicture->setAccessibleName(count == 1 ? QStringLiteral("Stock: 1 card")
-                                               : QStringLiteral("Stock: %1 cards").arg(count));
+    stockPicture->setAccessibleName(tr("Stock: %n cards", nullptr, count));
 }
 
 void GolfWindow::ShowResult(int cardsLeft)
 {
-    resultLabel->setText(QStringLiteral("Game Over - %1 cards left").arg(cardsLeft));
+    resultLabel->setText(tr("Game Over - %n cards left", nullptr, cardsLeft));
     placeResult();
     resultLabel->show();
 }

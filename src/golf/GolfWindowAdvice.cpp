@@ -16,8 +16,6 @@ namespace {
 
 // Some layouts are almost never won; the search for a winnable deal gives up after this.
 constexpr std::chrono::milliseconds WinnableDealSearch{3000};
-const QString LookingForDeal = QStringLiteral("Looking for a winnable deal...");
-
 }
 
 // The deal shows at once; with "Winnable deals only" the solver's thread looks for a winnable
@@ -40,7 +38,7 @@ void GolfWindow::dealNewGame()
     hintFrame->clear();
     lookingForDeal = true;
     statusLine->show();
-    solverLabel->setText(LookingForDeal);
+    solverLabel->setText(tr("Looking for a winnable deal..."));
     advisor.requestDeal(golf.layout(), unsigned(programRandom().random(1 << 30)),
                         WinnableDealSearch);
 }
@@ -50,13 +48,13 @@ void GolfWindow::dealArrived(const GolfDealSearch &search)
     if (!lookingForDeal)
         return;
     if (search.draws.empty()) {
-        dealNote = QStringLiteral("No winnable deal found in time");
+        dealNote = tr("No winnable deal found in time");
     } else {
         dealRandom.replayDraws(search.draws);
         golf.NewGame();
         if (search.fewestCardsLeft > 0)
-            dealNote = QStringLiteral("No winnable deal found; at best %1 cards can be left")
-                           .arg(search.fewestCardsLeft);
+            dealNote = tr("No winnable deal found; at best %n cards can be left", nullptr,
+                          search.fewestCardsLeft);
     }
     stopLookingForDeal();
 }

@@ -17,15 +17,15 @@ PokerKeys::PokerKeys(PokerWindow &window)
 
 QString PokerKeys::summary()
 {
-    return QStringLiteral("1 to 5: mark or unmark a card, from the left\n"
-                          "Left, Right: move between the cards\n"
-                          "Space: mark or unmark the framed card\n"
-                          "Return: Ok (draw, next hand)\n"
-                          "I: Invert\n"
-                          "H: hint (the best cards to keep)\n"
-                          "F2: new game, F3: open, F4: save\n"
-                          "Ctrl+T: statistics\n"
-                          "F1: help");
+    return tr("1 to 5: mark or unmark a card, from the left\n"
+              "Left, Right: move between the cards\n"
+              "Space: mark or unmark the framed card\n"
+              "Return: Ok (draw, next hand)\n"
+              "I: Invert\n"
+              "H: hint (the best cards to keep)\n"
+              "F2: new game, F3: open, F4: save\n"
+              "Ctrl+T: statistics\n"
+              "F1: help");
 }
 
 // The hand from the left; none once the game is over.

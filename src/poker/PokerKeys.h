@@ -2,6 +2,7 @@
 
 #include "TableKeys.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -12,6 +13,8 @@ class PokerWindow;
 // key runs what the click runs, so the game refuses it in the same moments.
 class PokerKeys : public TableKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(PokerKeys)
+
 public:
     explicit PokerKeys(PokerWindow &window);
 

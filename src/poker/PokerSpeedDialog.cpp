@@ -28,13 +28,13 @@ constexpr int CancelLeft = 114;
 
 PokerSpeedDialog::PokerSpeedDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , speedLabel(new QLabel(QStringLiteral("Speed"), this))
+    , speedLabel(new QLabel(tr("Speed"), this))
     , speedSlider(new QSlider(Qt::Horizontal, this))
     , buttonPanel(new QFrame(this))
-    , okButton(new QPushButton(QStringLiteral("OK"), buttonPanel))
-    , cancelButton(new QPushButton(QStringLiteral("Cancel"), buttonPanel))
+    , okButton(new QPushButton(tr("OK"), buttonPanel))
+    , cancelButton(new QPushButton(tr("Cancel"), buttonPanel))
 {
-    setWindowTitle(QStringLiteral("Kovra - Poker"));
+    setWindowTitle(tr("Kovra - Poker"));
     setModal(true);
     setFixedSize(ClientSize);
 

@@ -37,9 +37,6 @@ namespace Layout = PokerTableLayout;
 
 namespace {
 
-const QString PokerTitle = QStringLiteral("Kovra - Poker");
-const QString BestScoresTitle = QStringLiteral("Kovra - Poker - Best scores");
-const QString UntitledCaption = QStringLiteral("Kovra - Poker - Untitled");
 constexpr int BestScorePlaces = 15;
 
 // The best-scores list takes a 32-bit score; a game loaded with extreme money is kept in range.
@@ -55,15 +52,15 @@ PokerWindow::PokerWindow(QWidget *parent)
     : GameWindow(parent)
     , table(new QWidget(this))
     , background(new Picture(table))
-    , scoreCaption(new QLabel(QStringLiteral("Your score is:"), table))
+    , scoreCaption(new QLabel(tr("Your score is:"), table))
     , scoreLabel(new QLabel(QStringLiteral("$500"), table))
-    , invertButton(new PressButton(QStringLiteral("Invert"), table))
-    , okButton(new PressButton(QStringLiteral("Ok"), table))
+    , invertButton(new PressButton(tr("Invert"), table))
+    , okButton(new PressButton(tr("Ok"), table))
     , resultPanel(new QLabel(table))
     , gameOverPanel(new QFrame(table))
     , gameOverPicture(new Picture(gameOverPanel))
-    , newGameButton(new QPushButton(QStringLiteral("New game"), gameOverPanel))
-    , exitButton(new QPushButton(QStringLiteral("Exit"), gameOverPanel))
+    , newGameButton(new QPushButton(tr("New game"), gameOverPanel))
+    , exitButton(new QPushButton(tr("Exit"), gameOverPanel))
     , slideTimer(new QTimer(this))
     , mainMenu(new QMenuBar(this))
     , coachPanel(new QLabel(table))
@@ -72,7 +69,7 @@ PokerWindow::PokerWindow(QWidget *parent)
     , parts(table)
     , pokerGame(programRandom())
 {
-    setWindowTitle(PokerTitle);
+    setWindowTitle(tr("Kovra - Poker"));
     statistics.tell = [](const QString &problem) { ShowOkMessage(problem); };
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     loadWindowIcon(this, DataFile(QStringLiteral("Poker.ico")));
@@ -92,6 +89,7 @@ PokerWindow::PokerWindow(QWidget *parent)
     // The panels lie above the cards, as the result names the hand it covers.
     resultPanel->raise();
     gameOverPanel->raise();
+    fitTranslations();
     keepFonts();
 
     keys = std::make_unique<PokerKeys>(*this);
@@ -110,28 +108,25 @@ PokerWindow::~PokerWindow() = default;
 
 void PokerWindow::createMenu()
 {
-    QMenu *gameMenu = mainMenu->addMenu(QStringLiteral("Game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("New "), this, &PokerWindow::askNewGame);
+    QMenu *gameMenu = mainMenu->addMenu(tr("Game"));
+    newGameAction = gameMenu->addAction(tr("New "), this, &PokerWindow::askNewGame);
     newGameAction->setShortcut(Qt::Key_F2);
-    openAction = gameMenu->addAction(QStringLiteral("Open"), this, &PokerWindow::LoadGame);
+    openAction = gameMenu->addAction(tr("Open"), this, &PokerWindow::LoadGame);
     openAction->setShortcut(Qt::Key_F3);
-    saveAction = gameMenu->addAction(QStringLiteral("Save"), this, &PokerWindow::Save);
+    saveAction = gameMenu->addAction(tr("Save"), this, &PokerWindow::Save);
     saveAction->setShortcut(Qt::Key_F4);
-    saveAsAction = gameMenu->addAction(QStringLiteral("Save As"), this, &PokerWindow::SaveAs);
-    bestScoresAction
-        = gameMenu->addAction(QStringLiteral("Best scores"), this, [] { ShowBestScores(0); });
-    statisticsAction
-        = gameMenu->addAction(QStringLiteral("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                              this, &PokerWindow::showStatistics);
-    hintAction = gameMenu->addAction(QStringLiteral("Hint"), QKeySequence(Qt::Key_H), this,
-                                     &PokerWindow::Hint);
+    saveAsAction = gameMenu->addAction(tr("Save As"), this, &PokerWindow::SaveAs);
+    bestScoresAction = gameMenu->addAction(tr("Best scores"), this, [] { ShowBestScores(0); });
+    statisticsAction = gameMenu->addAction(tr("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                           this, &PokerWindow::showStatistics);
+    hintAction = gameMenu->addAction(tr("Hint"), QKeySequence(Qt::Key_H), this, &PokerWindow::Hint);
 
-    QMenu *optionsMenu = mainMenu->addMenu(QStringLiteral("Options"));
-    speedAction = optionsMenu->addAction(QStringLiteral("Speed"), this, &PokerWindow::chooseSpeed);
-    soundAction = optionsMenu->addAction(QStringLiteral("Sound"));
+    QMenu *optionsMenu = mainMenu->addMenu(tr("Options"));
+    speedAction = optionsMenu->addAction(tr("Speed"), this, &PokerWindow::chooseSpeed);
+    soundAction = optionsMenu->addAction(tr("Sound"));
     soundAction->setCheckable(true);
     soundAction->setChecked(true);
-    coachAction = optionsMenu->addAction(QStringLiteral("Coach"));
+    coachAction = optionsMenu->addAction(tr("Coach"));
     coachAction->setCheckable(true);
     // A player who turns the coach on or off expects to find it so next time.
     connect(coachAction, &QAction::toggled, this, [this](bool on) {
@@ -139,22 +134,22 @@ void PokerWindow::createMenu()
         saveSettings();
     });
 
-    QMenu *helpMenu = mainMenu->addMenu(QStringLiteral("Help"));
-    helpAction = helpMenu->addAction(QStringLiteral("Help"), this,
+    QMenu *helpMenu = mainMenu->addMenu(tr("Help"));
+    helpAction = helpMenu->addAction(tr("Help"), this,
                                      [] { ShowHelpFile(QStringLiteral("Poker.rtf"), true); });
     helpAction->setShortcut(Qt::Key_F1);
-    keysAction = helpMenu->addAction(QStringLiteral("Keys"), this,
-                                     [] { ShowOkMessage(PokerKeys::summary()); });
-    aboutAction = helpMenu->addAction(QStringLiteral("About"), this, [] { aboutBox->exec(); });
+    keysAction = helpMenu->addAction(tr("Keys"), this, [] { ShowOkMessage(PokerKeys::summary()); });
+    aboutAction = helpMenu->addAction(tr("About"), this, [] { aboutBox->exec(); });
 }
 
 // The shared dialogs speak for Poker while its window is open. A program that made only some
 // of them (a test, say) still opens the game.
 void PokerWindow::prepareSharedWindows()
 {
-    const std::pair<QWidget *, QString> captions[]{{questionDialog, PokerTitle},
-                                                   {bestScoreNameDialog, PokerTitle},
-                                                   {bestScoresWindow, BestScoresTitle}};
+    const std::pair<QWidget *, QString> captions[]{
+        {questionDialog, tr("Kovra - Poker")},
+        {bestScoreNameDialog, tr("Kovra - Poker")},
+        {bestScoresWindow, tr("Kovra - Poker - Best scores")}};
     for (const auto &[window, caption] : captions) {
         if (window)
             window->setWindowTitle(caption);
@@ -235,7 +230,7 @@ void PokerWindow::NewGame()
     gameTally = {};
     startBankLine();
     HasFileName = false;
-    setWindowTitle(UntitledCaption);
+    setWindowTitle(tr("Kovra - Poker - Untitled"));
     gameOverPanel->hide();
     resultPanel->hide();
     setPlayable(true);
@@ -372,11 +367,9 @@ void PokerWindow::showMarks()
         const bool marked = pokerGame.isMarked(position);
         parts.moveTo(DiscardMarks[position], Layout::CardPlace(position));
         DiscardMarks[position]->setVisible(marked);
-        HoldLabels[position]->setText(marked ? QStringLiteral("Discard") : QStringLiteral("Hold"));
+        HoldLabels[position]->setText(marked ? tr("Discard") : tr("Hold"));
         cardPictures[pokerGame.hand()[position]]->setAccessibleDescription(
-            QStringLiteral("card %1, %2")
-                .arg(position + 1)
-                .arg(marked ? QStringLiteral("to discard") : QStringLiteral("held")));
+            tr("card %1, %2").arg(position + 1).arg(marked ? tr("to discard") : tr("held")));
         HoldLabels[position]->setVisible(deciding);
     }
 }
@@ -390,7 +383,7 @@ void PokerWindow::showScore()
 void PokerWindow::showResult()
 {
     countHand();
-    resultPanel->setText(QString::fromLatin1(PayTable[pokerGame.lastRank()].name));
+    resultPanel->setText(handRankName(pokerGame.lastRank()));
     resultPanel->show();
     setPlayable(true);
 }

@@ -120,6 +120,7 @@ private:
     // The whole table follows its widget, scaled as a whole and centred, the background
     // picture filling it; the pictures are drawn for the new scale.
     void rescale();
+    void fitTranslations();
     void keepFonts();
     void createGameOverPanel();
     void createCards();

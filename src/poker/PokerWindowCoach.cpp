@@ -35,10 +35,10 @@ QString cardsKept(const PokerCards &hand, HoldMask hold)
         if (hold & (1 << position))
             names << cardName(hand[position]);
     if (names.isEmpty())
-        return QStringLiteral("no card");
+        return PokerWindow::tr("no card");
     const QString last = names.takeLast();
     return names.isEmpty() ? last
-                           : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+                           : names.join(PokerWindow::tr(", ")) + PokerWindow::tr(" and ") + last;
 }
 
 // Every game played since the program started, in whichever Poker window.
@@ -50,7 +50,7 @@ PokerCoachTally &sessionTally()
 
 QString tallyText(const QString &when, const PokerCoachTally &tally)
 {
-    return QStringLiteral("%1: best hold %2 of %3, %4 given away")
+    return PokerWindow::tr("%1: best hold %2 of %3, %4 given away")
         .arg(when)
         .arg(tally.handsWithBestHold)
         .arg(tally.handsValued)
@@ -70,7 +70,7 @@ void PokerWindow::createCoach()
     QPalette palette = coachPanel->palette();
     palette.setColor(QPalette::WindowText, Layout::Navy);
     coachPanel->setPalette(palette);
-    coachPanel->setAccessibleName(QStringLiteral("Coach"));
+    coachPanel->setAccessibleName(tr("Coach"));
     for (HintFrame *&frame : hintFrames)
         frame = new HintFrame(table, Layout::HintColour, HintFrame::WhenMoved::Goes);
     connect(coach, &PokerCoach::valued, this, &PokerWindow::handValued);
@@ -140,15 +140,15 @@ void PokerWindow::showCoachPanel()
     QStringList lines;
     const bool deciding = pokerGame.phase() == PokerPhase::WaitingForDraw;
     if (deciding && hintWanted && !handValues)
-        lines << QStringLiteral("Working out the best hold...");
+        lines << tr("Working out the best hold...");
     if (deciding && hintWanted && handValues) {
         const HoldMask best = bestHold(*handValues);
-        lines << QStringLiteral("Best: keep %1, %2")
+        lines << tr("Best: keep %1, %2")
                      .arg(cardsKept(pokerGame.hand(), best), dollars((*handValues)[best]));
-        lines << QStringLiteral("Your marks: %1").arg(dollars((*handValues)[heldMask()]));
+        lines << tr("Your marks: %1").arg(dollars((*handValues)[heldMask()]));
     }
-    lines << tallyText(QStringLiteral("This game"), gameTally);
-    lines << tallyText(QStringLiteral("This session"), sessionTally());
+    lines << tallyText(tr("This game"), gameTally);
+    lines << tallyText(tr("This session"), sessionTally());
     coachPanel->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -162,11 +162,11 @@ bool PokerWindow::coachLetsDraw()
         return true;
     const HoldMask best = bestHold(*handValues);
     const QString question
-        = QStringLiteral("The coach would keep %1: that pays %2 on average, your marks %3. "
-                         "This draw gives away %4.")
+        = tr("The coach would keep %1: that pays %2 on average, your marks %3. "
+             "This draw gives away %4.")
               .arg(cardsKept(pokerGame.hand(), best), dollars((*handValues)[best]),
                    dollars((*handValues)[held]), dollars(cost));
-    return AskChoice(question, QStringLiteral("Draw anyway"), QStringLiteral("Change")) == 'D';
+    return AskChoice(question, tr("Draw anyway"), tr("Change")) == 'Y';
 }
 
 void PokerWindow::drawn(HoldMask held)

@@ -6,6 +6,7 @@
 
 #include "CardName.h"
 #include "FocusFrame.h"
+#include "FormParts.h"
 #include "HintFrame.h"
 #include "Picture.h"
 #include "PokerKeys.h"
@@ -140,7 +141,7 @@ void PokerWindow::createCards()
         parts.placeWhole(mark, QRect(QPoint(), Layout::CardSize));
         mark->setPixmap(cross);
         mark->setTag(position + 1);
-        mark->setAccessibleName(QStringLiteral("Discard mark on card %1").arg(position + 1));
+        mark->setAccessibleName(tr("Discard mark on card %1").arg(position + 1));
         mark->hide();
         connect(mark, &Picture::pressed, this,
                 [this, position](Qt::MouseButton button) { markPressed(position, button); });
@@ -148,7 +149,7 @@ void PokerWindow::createCards()
     }
     statsTable = std::make_unique<StatsTable>(table, parts);
     for (int position = 0; position < CardsInHand; ++position) {
-        auto *label = new QLabel(QStringLiteral("Hold"), table);
+        auto *label = new QLabel(tr("Hold"), table);
         QFont small = label->font();
         small.setPointSize(Layout::SmallFontPoints);
         label->setFont(small);
@@ -168,7 +169,7 @@ void PokerWindow::createGameOverPanel()
     gameOverPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     parts.place(gameOverPicture, Layout::GameOverPictureRect);
     gameOverPicture->setPixmap(QPixmap(QStringLiteral(":/poker/GameOver.jpg")));
-    gameOverPanel->setAccessibleName(QStringLiteral("Game over"));
+    gameOverPanel->setAccessibleName(tr("Game over"));
     parts.place(newGameButton, QRect(Layout::NewGameButtonPlace, Layout::GameOverButtonSize));
     parts.place(exitButton, QRect(Layout::ExitButtonPlace, Layout::GameOverButtonSize));
     newGameButton->setDefault(true);
@@ -176,6 +177,22 @@ void PokerWindow::createGameOverPanel()
     connect(newGameButton, &QPushButton::clicked, this, &PokerWindow::NewGame);
     connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     gameOverPanel->hide();
+}
+
+// A translation longer than its designed place is set smaller, before the fonts are kept.
+void PokerWindow::fitTranslations()
+{
+    constexpr int Bevel = 8;
+    shrinkToFit(invertButton, invertButton->text(), Layout::InvertRect.width() - Bevel);
+    shrinkToFit(okButton, okButton->text(), Layout::OkRect.width() - Bevel);
+    for (QPushButton *button : {newGameButton, exitButton})
+        shrinkToFit(button, button->text(), Layout::GameOverButtonSize.width() - Bevel);
+    // A hold label reads "Hold" or "Discard" in turn: it fits the longer.
+    const QString hold = tr("Hold");
+    const QString discard = tr("Discard");
+    for (QLabel *label : HoldLabels)
+        shrinkToFit(label, hold.size() > discard.size() ? hold : discard, Layout::CardSize.width());
+    statsTable->fitTranslations();
 }
 
 // Every text of the table keeps the font it was given as designed, and grows with the table.

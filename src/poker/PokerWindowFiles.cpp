@@ -10,17 +10,11 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace {
-
-const QString FileCaptionPrefix = QStringLiteral("Kovra - Poker - ");
-
-}
-
 bool PokerWindow::AskSaveGame()
 {
     if (pokerGame.isSaved())
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Would you like to save the current game?"))) {
+    switch (AskYesNoCancel(tr("Would you like to save the current game?"))) {
     case 'N':
         return true;
     case 'C':
@@ -48,8 +42,7 @@ void PokerWindow::SaveAs()
         return;
     const QString path = PokerSave::withExtension(chosen);
     if (QFileInfo::exists(path)
-        && AskYesCancel(QStringLiteral("File ") + path
-                        + QStringLiteral(" already exists.\nDo you want to overwrite it?"))
+        && AskYesCancel(tr("File %1 already exists.\nDo you want to overwrite it?").arg(path))
             != 'Y')
         return;
     SaveGame(path);
@@ -88,6 +81,6 @@ bool PokerWindow::useGameFile(const QString &path, void (*use)(const QString &, 
     }
     GameFileName = path;
     HasFileName = true;
-    setWindowTitle(FileCaptionPrefix + QFileInfo(path).fileName());
+    setWindowTitle(tr("Kovra - Poker - %1").arg(QFileInfo(path).fileName()));
     return true;
 }

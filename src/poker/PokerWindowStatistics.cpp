@@ -51,11 +51,10 @@ void PokerWindow::countGame()
 void PokerWindow::showStatistics()
 {
     StatisticsWindow window(
-        QStringLiteral("Kovra - Poker - Statistics"),
+        tr("Kovra - Poker - Statistics"),
         [this] { return pokerStatisticsPages(statistics.open(), bankLine); },
         [this] {
-            if (AskYesNo(QStringLiteral("Are you sure you want to reset the Poker statistics?"))
-                != 'Y')
+            if (AskYesNo(tr("Are you sure you want to reset the Poker statistics?")) != 'Y')
                 return false;
             statistics.count([](StatisticsFile &file) { PokerStatistics::reset(file); });
             return true;

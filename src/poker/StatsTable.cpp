@@ -1,5 +1,6 @@
 #include "StatsTable.h"
 
+#include "FormParts.h"
 #include "FormatGrouped.h"
 #include "PokerTableLayout.h"
 #include "ScaledParts.h"
@@ -23,9 +24,9 @@ struct ColumnLayout
 
 constexpr std::array<ColumnLayout, StatsTable::Columns> ColumnLayouts{{
     {20, 150, Qt::AlignLeft, ""},
-    {160, 30, Qt::AlignRight, "Val."},
-    {200, 70, Qt::AlignRight, "Rounds"},
-    {280, 100, Qt::AlignRight, "Altogether"},
+    {160, 30, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Val.")},
+    {200, 70, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Rounds")},
+    {280, 100, Qt::AlignRight, QT_TRANSLATE_NOOP("StatsTable", "Altogether")},
 }};
 
 int rowIndex(int row)
@@ -48,8 +49,8 @@ StatsTable::StatsTable(QWidget *table, ScaledParts &parts)
                         QRect(layout.left, RowStep * row + FirstRowTop, layout.width,
                               PokerTableLayout::SmallLabelHeight));
             cell->setAlignment(layout.alignment | Qt::AlignVCenter);
-            if (row == HeaderRow)
-                cell->setText(QString::fromLatin1(layout.header));
+            if (row == HeaderRow && *layout.header)
+                cell->setText(tr(layout.header));
             if (row == TotalsRow) {
                 QPalette palette = cell->palette();
                 palette.setColor(QPalette::WindowText, PokerTableLayout::Maroon);
@@ -59,8 +60,22 @@ StatsTable::StatsTable(QWidget *table, ScaledParts &parts)
         }
     }
     for (int rank = 0; rank < HandRankCount; ++rank)
-        label(rank, 1)->setText(QString::fromLatin1(PayTable[rank].name));
-    label(TotalsRow, 1)->setText(QStringLiteral("Total"));
+        label(rank, 1)->setText(handRankName(rank));
+    label(TotalsRow, 1)->setText(tr("Total"));
+}
+
+// The forms' columns overlap: a name may take the room up to the next column's left edge, a
+// heading its own column.
+void StatsTable::fitTranslations()
+{
+    for (int column = 1; column <= Columns; ++column) {
+        QLabel *heading = label(HeaderRow, column);
+        shrinkToFit(heading, heading->text(), ColumnLayouts[column - 1].width);
+    }
+    const int nameRoom = ColumnLayouts[1].left - ColumnLayouts[0].left;
+    for (int rank = 0; rank < HandRankCount; ++rank)
+        shrinkToFit(label(rank, 1), label(rank, 1)->text(), nameRoom);
+    shrinkToFit(label(TotalsRow, 1), label(TotalsRow, 1)->text(), nameRoom);
 }
 
 void StatsTable::show(const PokerScore &score)

@@ -2,6 +2,7 @@
 
 #include "PokerHand.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -13,6 +14,8 @@ class ScaledParts;
 // transparent labels laid on the Poker table.
 class StatsTable
 {
+    Q_DECLARE_TR_FUNCTIONS(StatsTable)
+
 public:
     // Header, one row per hand rank, totals.
     static constexpr int Rows = HandRankCount + 2;
@@ -21,6 +24,8 @@ public:
     // The labels are placed on the table through its scaled parts.
     StatsTable(QWidget *table, ScaledParts &parts);
 
+    // Sets translations longer than their columns in a smaller font.
+    void fitTranslations();
     void show(const PokerScore &score);
 
     // Row -1 is the header, 0..9 the hand ranks, 10 the totals; columns count from 1.

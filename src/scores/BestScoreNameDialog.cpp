@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "BestScores.h"
+#include "FormParts.h"
 #include "WindowCentre.h"
 
 #include <QLabel>
@@ -39,21 +40,22 @@ QLabel *headline(const QString &text, QColor colour, QWidget *parent)
 
 BestScoreNameDialog::BestScoreNameDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , topScoresLabel(
-          headline(QStringLiteral("You are in the top scores!"), QColor(128, 0, 0), this))
+    , topScoresLabel(headline(tr("You are in the top scores!"), QColor(128, 0, 0), this))
     , scoreLabel(headline(QString(), QColor(0, 0, 128), this))
-    , nameCaption(new QLabel(QStringLiteral("Name:"), this))
+    , nameCaption(new QLabel(tr("Name:"), this))
     , nameEdit(new QLineEdit(QString::fromLatin1(BestScoreList::DefaultName), this))
-    , okButton(new QPushButton(QStringLiteral("OK"), this))
+    , okButton(new QPushButton(tr("OK"), this))
 {
     setWindowTitle(applicationTitle());
     setModal(true);
     setFixedSize(ClientSize);
 
     topScoresLabel->setGeometry(HeadlineRect);
+    shrinkToFit(topScoresLabel, topScoresLabel->text(), HeadlineRect.width());
     scoreLabel->setGeometry(ScoreRect);
     scoreLabel->setWordWrap(true);
     nameCaption->setGeometry(NameLabelRect);
+    shrinkToFit(nameCaption, nameCaption->text(), NameLabelRect.width());
     nameCaption->setBuddy(nameEdit);
     nameEdit->setGeometry(NameEditRect);
     nameEdit->setMaxLength(BestScoreList::NameLength);
@@ -64,7 +66,9 @@ BestScoreNameDialog::BestScoreNameDialog(QWidget *parent)
 
 QString BestScoreNameDialog::askName(int score)
 {
-    scoreLabel->setText(QStringLiteral("Your score is %1 points!").arg(score));
+    // Scores may be negative, which %n does not show: the plural goes by the size.
+    scoreLabel->setText(tr("Your score is %1 points!", nullptr, qAbs(score)).arg(score));
+    shrinkToFit(scoreLabel, scoreLabel->text(), ScoreRect.width());
     exec();
     return nameEdit->text();
 }

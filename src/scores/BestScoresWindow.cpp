@@ -69,7 +69,7 @@ public:
     QString askName(int score) override { return bestScoreNameDialog->askName(score); }
     void reportDamagedFile() override
     {
-        ShowOkMessage(QStringLiteral("The top score list file is damaged!"));
+        ShowOkMessage(BestScoresWindow::tr("The top score list file is damaged!"));
     }
     void reportWriteError(const QString &message) override { ShowOkMessage(message); }
     void showList() override { bestScoresWindow->ShowBestScoreWindow(bestScoreList()); }
@@ -82,10 +82,10 @@ BestScoresWindow::BestScoresWindow(QWidget *parent)
     , nameColumn(column(this))
     , scoreColumn(column(this))
     , buttonPanel(new QFrame(this))
-    , okButton(new QPushButton(QStringLiteral("OK"), buttonPanel))
-    , clearButton(new QPushButton(QStringLiteral("Clear"), buttonPanel))
+    , okButton(new QPushButton(tr("OK"), buttonPanel))
+    , clearButton(new QPushButton(tr("Clear"), buttonPanel))
 {
-    setWindowTitle(applicationTitle() + QStringLiteral(" - Best scores"));
+    setWindowTitle(applicationTitle() + tr(" - Best scores"));
     setModal(true);
     QFont listFont(QStringLiteral("Times New Roman"));
     listFont.setPixelSize(FontPixels);
@@ -146,7 +146,7 @@ int BestScoresWindow::lineHeight() const
 
 void BestScoresWindow::clearClicked()
 {
-    if (AskYesNo(QStringLiteral("Are you sure you want to clear scores?")) == 'Y')
+    if (AskYesNo(tr("Are you sure you want to clear scores?")) == 'Y')
         ShowBestScores(-1);
 }
 

@@ -33,8 +33,8 @@ StatisticsWindow::StatisticsWindow(const QString &caption,
                                    std::function<bool()> reset, QWidget *parent)
     : QDialog(parent)
     , tabs(new QTabWidget(this))
-    , resetButton(new QPushButton(QStringLiteral("Reset"), this))
-    , closeButton(new QPushButton(QStringLiteral("Close"), this))
+    , resetButton(new QPushButton(tr("Reset"), this))
+    , closeButton(new QPushButton(tr("Close"), this))
     , pages(std::move(pages))
     , reset(std::move(reset))
 {

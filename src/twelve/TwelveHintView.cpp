@@ -33,9 +33,12 @@ void TwelveHintView::showHint(const TwelveGame &game, TurnState state)
             frame->mark(table->faces[game.TurnSlot[slot].Card]);
         return;
     }
-    if (state == TurnState::Bidding && !game.Bought[HumanSeat])
-        table->SetStatus(QStringLiteral("This card is worth %1 points to you.")
-                             .arg(hintCardWorth(game, game.AuctionSlot)));
+    if (state == TurnState::Bidding && !game.Bought[HumanSeat]) {
+        // A worth may be negative, which %n does not show: the plural goes by the size.
+        const int worth = hintCardWorth(game, game.AuctionSlot);
+        table->SetStatus(
+            tr("This card is worth %1 points to you.", nullptr, qAbs(worth)).arg(worth));
+    }
 }
 
 void TwelveHintView::clear()

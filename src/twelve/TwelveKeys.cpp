@@ -36,14 +36,14 @@ TwelveKeys::TwelveKeys(TwelveWindow &window)
 
 QString TwelveKeys::summary()
 {
-    return QStringLiteral("Left, Right: move along your hand, or the middle cards\n"
-                          "Return, Space: put or take the framed card\n"
-                          "1 to 4: take the middle card of that place\n"
-                          "+ or =: +1    5: +5\n"
-                          "A: At all costs    N: No more\n"
-                          "Return: confirm the end of a round\n"
-                          "F2: new game    F1: help\n"
-                          "Ctrl+T: statistics");
+    return tr("Left, Right: move along your hand, or the middle cards\n"
+              "Return, Space: put or take the framed card\n"
+              "1 to 4: take the middle card of that place\n"
+              "+ or =: +1    5: +5\n"
+              "A: At all costs    N: No more\n"
+              "Return: confirm the end of a round\n"
+              "F2: new game    F1: help\n"
+              "Ctrl+T: statistics");
 }
 
 int TwelveKeys::cardOf(QWidget *face) const
@@ -97,8 +97,8 @@ void TwelveKeys::describe(const QList<QWidget *> &row, const QString &where) con
 
 QList<QWidget *> TwelveKeys::rowForStep()
 {
-    describe(handCards(), QStringLiteral("in your hand, %1 of %2"));
-    describe(middleCards(), QStringLiteral("in the middle, place %1 of %2"));
+    describe(handCards(), tr("in your hand, %1 of %2"));
+    describe(middleCards(), tr("in the middle, place %1 of %2"));
     // From the hand to the middle and back the frame starts on the first card.
     const bool putting = !handCards().isEmpty();
     if (putting != wasPutting)

@@ -2,6 +2,7 @@
 
 #include "TableKeys.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -14,6 +15,8 @@ class TwelveWindow;
 // makes the engine call its click makes, so the engine refuses it in the same states.
 class TwelveKeys : public TableKeys
 {
+    Q_DECLARE_TR_FUNCTIONS(TwelveKeys)
+
 public:
     explicit TwelveKeys(TwelveWindow &window);
 

@@ -34,10 +34,12 @@ constexpr std::array<const char *, SeatCount> DesignedTexts{"Player", "John", "P
 
 TwelveNamesDialog::TwelveNamesDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , yourNameLabel(labelAt(QStringLiteral("Your name:"), YourNameLabelAt, this))
-    , otherNamesLabel(labelAt(QStringLiteral("Other names:"), OtherNamesLabelAt, this))
+    , yourNameLabel(
+          labelAt(tr("Your name:"), YourNameLabelAt, this, BoxLeft - YourNameLabelAt.x() - 4))
+    , otherNamesLabel(
+          labelAt(tr("Other names:"), OtherNamesLabelAt, this, BoxLeft - OtherNamesLabelAt.x() - 4))
 {
-    setWindowTitle(QStringLiteral("Twelve - Names"));
+    setWindowTitle(tr("Twelve - Names"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -87,15 +89,15 @@ void TwelveNamesDialog::okClicked()
     for (QLineEdit *box : nameEdits) {
         const QString letter = AnsiText::firstUnencodable(tidiedName(box->text()));
         if (!letter.isEmpty()) {
-            ShowOkMessage(QStringLiteral("The letter \"%1\" cannot be saved in a name.\nPlease "
-                                         "type the name without it.")
+            ShowOkMessage(tr("The letter \"%1\" cannot be saved in a name.\nPlease "
+                             "type the name without it.")
                               .arg(letter));
             box->setFocus();
             return;
         }
     }
     if (!namesDiffer(names)) {
-        ShowOkMessage(QStringLiteral("Names must be different."));
+        ShowOkMessage(tr("Names must be different."));
         return;
     }
     if (editing)

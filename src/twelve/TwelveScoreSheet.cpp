@@ -85,9 +85,9 @@ TwelveScoreSheet::TwelveScoreSheet(QWidget *parent)
     , background(new QWidget)
     , finalScoreLabel(new QLabel(background))
     , buttonPanel(raisedPanel({0, SheetHeight, ClientSize.width(), PanelHeight}, this))
-    , okButton(new QPushButton(QStringLiteral("OK"), buttonPanel))
+    , okButton(new QPushButton(tr("OK"), buttonPanel))
 {
-    setWindowTitle(QStringLiteral("Twelve - Points"));
+    setWindowTitle(tr("Twelve - Points"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -174,7 +174,8 @@ void TwelveScoreSheet::ShowScoreSheet(const TwelveGame &game, int score)
 
     if (game.GameOver) {
         finalScoreLabel->move(FinalLineShape.left(), rowTop(lastRow) + FinalLineBelowRow);
-        finalScoreLabel->setText(QStringLiteral("Your score is %1 points!").arg(score));
+        // Scores may be negative, which %n does not show: the plural goes by the size.
+        finalScoreLabel->setText(tr("Your score is %1 points!", nullptr, qAbs(score)).arg(score));
         finalScoreLabel->show();
     }
     fitSheetToCells();

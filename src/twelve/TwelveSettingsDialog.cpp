@@ -40,21 +40,13 @@ constexpr QRect DifficultySpinRect{69, 7, 37, 26};
 constexpr QRect DifficultySliderRect{14, 32, 27, 209};
 constexpr int LevelLabelLeft = 44;
 
+// Between a label and the control right of it.
+constexpr int LabelGap = 4;
+
 constexpr int PanelHeight = 40;
 constexpr QSize ButtonSize{75, 24};
 constexpr QPoint OkAt{208, 9};
 constexpr QPoint CancelAt{112, 9};
-
-// Difficulty and scoring change during a game only with a new one.
-QString restartQuestion(const QString &setting)
-{
-    return QStringLiteral("While playing you can't change %1.\nTo change it start a new game.\n"
-                          "Do you want to change it and start a new game?")
-        .arg(setting);
-}
-
-const QString DifficultyQuestion = restartQuestion(QStringLiteral("difficulty level"));
-const QString ScoringQuestion = restartQuestion(QStringLiteral("scoring system"));
 
 QSlider *slider(Qt::Orientation orientation, SliderRange range, int pageStep, QRect place,
                 QWidget *parent)
@@ -81,7 +73,7 @@ QRadioButton *radioAt(QPoint at, QWidget *parent)
 TwelveSettingsDialog::TwelveSettingsDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Twelve - Settings"));
+    setWindowTitle(tr("Twelve - Settings"));
     setModal(true);
     setFixedSize(ClientSize);
 
@@ -99,9 +91,17 @@ TwelveSettingsDialog::TwelveSettingsDialog(QWidget *parent)
 void TwelveSettingsDialog::buildLeftPanel()
 {
     leftPanel = raisedPanel(LeftPanelRect, this);
-    fastDrawBox = new QCheckBox(QStringLiteral("Faster (but with flickering)"), leftPanel);
+    fastDrawBox = new QCheckBox(tr("Faster (but with flickering)"), leftPanel);
     fastDrawBox->setLayoutDirection(Qt::RightToLeft); // the text left of the box
-    fastDrawBox->setGeometry(FastDrawRect);
+    // A longer caption takes the panel's width, then a smaller font.
+    const int indicator = fastDrawBox->sizeHint().width()
+        - fastDrawBox->fontMetrics().horizontalAdvance(fastDrawBox->text());
+    const int widest = LeftPanelRect.width() - 2 * FastDrawRect.left();
+    QRect fastDrawPlace = FastDrawRect;
+    fastDrawPlace.setWidth(
+        std::clamp(fastDrawBox->sizeHint().width(), FastDrawRect.width(), widest));
+    shrinkToFit(fastDrawBox, fastDrawBox->text(), fastDrawPlace.width() - indicator);
+    fastDrawBox->setGeometry(fastDrawPlace);
 
     struct SpeedRow
     {
@@ -111,28 +111,32 @@ void TwelveSettingsDialog::buildLeftPanel()
         SliderRange range;
         int pageStep;
     };
-    const SpeedRow rows[] = {{moveSpeedSlider, "Moving speed", 57, MoveStepRange, 1},
-                             {turnSpeedSlider, "Rotation speed", 105, TurnStepRange, 1},
-                             {bidSpeedSlider, "Bidding speed", 153, BidDelayRange, 7}};
+    const SpeedRow rows[] = {{moveSpeedSlider, QT_TR_NOOP("Moving speed"), 57, MoveStepRange, 1},
+                             {turnSpeedSlider, QT_TR_NOOP("Rotation speed"), 105, TurnStepRange, 1},
+                             {bidSpeedSlider, QT_TR_NOOP("Bidding speed"), 153, BidDelayRange, 7}};
     for (const SpeedRow &row : rows) {
-        labelAt(QString::fromLatin1(row.caption), {SpeedLabelLeft, row.top + SpeedLabelDrop},
-                leftPanel);
+        labelAt(tr(row.caption), {SpeedLabelLeft, row.top + SpeedLabelDrop}, leftPanel,
+                SpeedSliderLeft - SpeedLabelLeft - LabelGap);
         row.bar = slider(Qt::Horizontal, row.range, row.pageStep,
                          QRect({SpeedSliderLeft, row.top}, SpeedSliderSize), leftPanel);
     }
 
-    labelAt(QStringLiteral("Scoring"), ScoringLabelAt, leftPanel);
+    labelAt(tr("Scoring"), ScoringLabelAt, leftPanel,
+            SimpleLabelAt.x() - ScoringLabelAt.x() - LabelGap);
     simpleScoringButton = radioAt(SimpleRadioAt, leftPanel);
     averageScoringButton = radioAt(AverageRadioAt, leftPanel);
-    labelAt(QStringLiteral("Simple"), SimpleLabelAt, leftPanel);
-    labelAt(QStringLiteral("Average"), AverageLabelAt, leftPanel);
+    labelAt(tr("Simple"), SimpleLabelAt, leftPanel,
+            AverageLabelAt.x() - SimpleLabelAt.x() - LabelGap);
+    labelAt(tr("Average"), AverageLabelAt, leftPanel,
+            LeftPanelRect.width() - AverageLabelAt.x() - LabelGap);
     simpleScoringButton->setChecked(true);
 }
 
 void TwelveSettingsDialog::buildRightPanel()
 {
     rightPanel = raisedPanel(RightPanelRect, this);
-    QLabel *difficulty = labelAt(QStringLiteral("Difficulty"), DifficultyLabelAt, rightPanel);
+    QLabel *difficulty = labelAt(tr("Difficulty"), DifficultyLabelAt, rightPanel,
+                                 DifficultySpinRect.left() - DifficultyLabelAt.x() - 2);
     levelBox = new QSpinBox(rightPanel);
     levelBox->setGeometry(DifficultySpinRect);
     levelBox->setRange(DifficultyRange.Lowest - 1, DifficultyRange.Highest - 1);
@@ -142,10 +146,13 @@ void TwelveSettingsDialog::buildRightPanel()
     // The easiest level at the top; Up moves towards it.
     levelSlider->setInvertedAppearance(true);
     levelSlider->setInvertedControls(true);
-    const std::pair<const char *, int> levels[]
-        = {{"Very easy", 36}, {"Easy", 98}, {"Hard", 160}, {"Very hard", 222}};
+    const std::pair<const char *, int> levels[] = {{QT_TR_NOOP("Very easy"), 36},
+                                                   {QT_TR_NOOP("Easy"), 98},
+                                                   {QT_TR_NOOP("Hard"), 160},
+                                                   {QT_TR_NOOP("Very hard"), 222}};
     for (const auto &[caption, top] : levels)
-        labelAt(QString::fromLatin1(caption), {LevelLabelLeft, top}, rightPanel);
+        labelAt(tr(caption), {LevelLabelLeft, top}, rightPanel,
+                RightPanelRect.width() - LevelLabelLeft - LabelGap);
 
     // Each side moves only on a real change of the other, so the pair settles at once.
     connect(levelSlider, &QSlider::valueChanged, levelBox,
@@ -192,7 +199,10 @@ void TwelveSettingsDialog::applyConfirmedSettings(TwelveSettingsHost &target)
     const bool inProgress = target.gameInProgress();
     bool restart = false;
     if (inProgress && levelSlider->value() != 2.0 * game.Difficulty) {
-        if (AskYesCancel(DifficultyQuestion) != 'Y')
+        if (AskYesCancel(
+                tr("While playing you can't change difficulty level.\nTo change it start a "
+                   "new game.\nDo you want to change it and start a new game?"))
+            != 'Y')
             return;
         restart = true;
     }
@@ -200,7 +210,9 @@ void TwelveSettingsDialog::applyConfirmedSettings(TwelveSettingsHost &target)
 
     const int scoring = simpleScoringButton->isChecked() ? SimpleScoring : AverageScoring;
     if (inProgress && !restart && scoring != game.ScoringMode) {
-        if (AskYesCancel(ScoringQuestion) != 'Y')
+        if (AskYesCancel(tr("While playing you can't change scoring system.\nTo change it start a "
+                            "new game.\nDo you want to change it and start a new game?"))
+            != 'Y')
             return;
         restart = true;
     }

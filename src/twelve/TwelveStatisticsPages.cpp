@@ -5,7 +5,15 @@
 #include "StatisticsText.h"
 #include "TwelveStatistics.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The texts of this file, in one translation context.
+struct TwelveStatisticsPages
+{
+    Q_DECLARE_TR_FUNCTIONS(TwelveStatisticsPages)
+};
 
 // The seats' colours of the table's panels.
 const std::array<QColor, SeatCount> SeatColours{QColor(200, 160, 0), QColor(0, 90, 170),
@@ -15,23 +23,25 @@ StatisticsPage levelPage(TwelveStatistics::Rules rules, const TwelveTally &tally
 {
     using StatisticsText::percent;
     QList<StatisticsText::Row> rows{
-        {QStringLiteral("Games played"), QString::number(tally.played)}};
-    const QString places[]{QStringLiteral("Finished first"), QStringLiteral("Finished second"),
-                           QStringLiteral("Finished third"), QStringLiteral("Finished fourth")};
+        {TwelveStatisticsPages::tr("Games played"), QString::number(tally.played)}};
+    const QString places[]{
+        TwelveStatisticsPages::tr("Finished first"), TwelveStatisticsPages::tr("Finished second"),
+        TwelveStatisticsPages::tr("Finished third"), TwelveStatisticsPages::tr("Finished fourth")};
     for (int place = 0; place < SeatCount; ++place)
         rows << StatisticsText::Row{places[place],
                                     QStringLiteral("%1 (%2)")
                                         .arg(tally.places[place])
                                         .arg(percent(tally.places[place], tally.played))};
-    rows << StatisticsText::Row{QStringLiteral("Rounds won"), QString::number(tally.roundsWon)};
-    rows << StatisticsText::Row{QStringLiteral("Average final score"),
+    rows << StatisticsText::Row{TwelveStatisticsPages::tr("Rounds won"),
+                                QString::number(tally.roundsWon)};
+    rows << StatisticsText::Row{TwelveStatisticsPages::tr("Average final score"),
                                 tally.finished > 0 ? QString::number(
                                     double(tally.scoreTotal) / double(tally.finished), 'f', 1)
                                                    : QStringLiteral("-")};
-    return {QStringLiteral("Level %1, %2")
+    return {TwelveStatisticsPages::tr("Level %1, %2")
                 .arg(rules.level)
-                .arg(rules.scoring == AverageScoring ? QStringLiteral("Average")
-                                                     : QStringLiteral("Simple")),
+                .arg(rules.scoring == AverageScoring ? TwelveStatisticsPages::tr("Average")
+                                                     : TwelveStatisticsPages::tr("Simple")),
             StatisticsText::table(rows),
             {}};
 }
@@ -42,7 +52,8 @@ StatisticsPage lastGamePage(const TwelveStatistics::LastGame &game)
     const std::array<int, SeatCount> &last = game.points.back();
     for (int seat = 0; seat < SeatCount; ++seat)
         rows << StatisticsText::Row{game.names[seat], QString::number(last[seat])};
-    rows << StatisticsText::Row{QStringLiteral("Rounds"), QString::number(game.points.size() - 1)};
+    rows << StatisticsText::Row{TwelveStatisticsPages::tr("Rounds"),
+                                QString::number(game.points.size() - 1)};
     QList<ChartMaker::Line> lines;
     for (int seat = 0; seat < SeatCount; ++seat) {
         ChartMaker::Line line{game.names[seat], SeatColours[seat], {}};
@@ -50,11 +61,11 @@ StatisticsPage lastGamePage(const TwelveStatistics::LastGame &game)
             line.points << QPointF(qreal(round), qreal(game.points[round][seat]));
         lines << line;
     }
-    return {QStringLiteral("Last game"), StatisticsText::table(rows),
+    return {TwelveStatisticsPages::tr("Last game"), StatisticsText::table(rows),
             [lines](ChartMaker &maker, QWidget *parent) {
-                return maker.lineChart(QStringLiteral("Points after each round"),
-                                       QStringLiteral("Round"), QStringLiteral("Points"), lines,
-                                       parent);
+                return maker.lineChart(TwelveStatisticsPages::tr("Points after each round"),
+                                       TwelveStatisticsPages::tr("Round"),
+                                       TwelveStatisticsPages::tr("Points"), lines, parent);
             }};
 }
 
@@ -72,7 +83,8 @@ QList<StatisticsPage> twelveStatisticsPages(const StatisticsFile &file)
     if (!last.points.empty())
         pages << lastGamePage(last);
     if (pages.isEmpty())
-        pages << StatisticsPage{
-            QStringLiteral("Games"), QStringLiteral("No game of Twelve has been played yet."), {}};
+        pages << StatisticsPage{TwelveStatisticsPages::tr("Games"),
+                                TwelveStatisticsPages::tr("No game of Twelve has been played yet."),
+                                {}};
     return pages;
 }

@@ -2,6 +2,7 @@
 
 #include "CardLibrary.h"
 #include "CardName.h"
+#include "FormParts.h"
 #include "Picture.h"
 #include "TableScale.h"
 #include "TwelveRoom.h"
@@ -108,6 +109,9 @@ QPushButton *TwelveTable::panelButton(QFrame *panel, const QString &caption, QPo
 {
     auto *button = new QPushButton(caption, panel);
     parts.place(button, QRect(place, PanelButtonSize));
+    // A longer translation is set smaller, before the font is kept.
+    constexpr int Bevel = 8;
+    shrinkToFit(button, caption, PanelButtonSize.width() - Bevel);
     parts.keepFont(button);
     return button;
 }
@@ -142,18 +146,18 @@ void TwelveTable::createFixedParts()
     }
     bidOneButton->setAccessibleName(QStringLiteral("+1"));
     bidFiveButton->setAccessibleName(QStringLiteral("+5"));
-    atAllCostsButton->setAccessibleName(QStringLiteral("At all costs"));
-    noMoreButton->setAccessibleName(QStringLiteral("No more"));
+    atAllCostsButton->setAccessibleName(tr("At all costs"));
+    noMoreButton->setAccessibleName(tr("No more"));
 
     saleFrame = picture(this, AuctionFrameSize, QStringLiteral("AuctionFrame"));
-    saleFrame->setAccessibleName(QStringLiteral("Card on sale"));
+    saleFrame->setAccessibleName(tr("Card on sale"));
     saleFrame->hide();
 
     // Each panel's default button takes Enter while its panel shows (see CentrePanel): the
     // window has one default button at a time.
     roundEndPanel = centrePanel(QStringLiteral("EndOfRound"));
-    roundEndPanel->setAccessibleName(QStringLiteral("End of round"));
-    roundEndOkButton = panelButton(roundEndPanel, QStringLiteral("OK"), EndOfRoundOkPlace);
+    roundEndPanel->setAccessibleName(tr("End of round"));
+    roundEndOkButton = panelButton(roundEndPanel, tr("OK"), EndOfRoundOkPlace);
     roundEndNote = new QLabel(this);
     roundEndNote->setAlignment(Qt::AlignCenter);
     roundEndNote->setAutoFillBackground(true);
@@ -168,9 +172,9 @@ void TwelveTable::createFixedParts()
     parts.keepFont(roundEndNote);
     roundEndNote->hide();
     gameOverPanel = centrePanel(QStringLiteral("GameOver"));
-    gameOverPanel->setAccessibleName(QStringLiteral("Game over"));
-    exitButton = panelButton(gameOverPanel, QStringLiteral("Exit"), GameOverExitPlace);
-    newGameButton = panelButton(gameOverPanel, QStringLiteral("New game"), GameOverNewGamePlace);
+    gameOverPanel->setAccessibleName(tr("Game over"));
+    exitButton = panelButton(gameOverPanel, tr("Exit"), GameOverExitPlace);
+    newGameButton = panelButton(gameOverPanel, tr("New game"), GameOverNewGamePlace);
 
     statusLine = new QStatusBar(this);
     statusLine->setSizeGripEnabled(false);
@@ -185,7 +189,7 @@ void TwelveTable::createPictures()
     for (int index = 0; index < CardCount; ++index) {
         const int seat = index / HandSize + 1;
         backs[index] = picture(this, uprightSeat(seat) ? UprightCard : LyingCard);
-        backs[index]->setAccessibleName(QStringLiteral("Card back"));
+        backs[index]->setAccessibleName(tr("Card back"));
     }
     for (int card = 0; card < CardCount; ++card) {
         Picture *face = faces[card] = picture(this, UprightCard);
@@ -362,8 +366,7 @@ void TwelveTable::ShowPlaces()
 {
     for (int seat = 1; seat <= SeatCount; ++seat) {
         showSeatPanel(seat, placePanel(seat), QString::number(game.HandRun[seat].Place));
-        describeSeatPanel(bidPanels[seat], seat, QStringLiteral("Place: %1"),
-                          game.HandRun[seat].Place);
+        describeSeatPanel(bidPanels[seat], seat, tr("Place: %1").arg(game.HandRun[seat].Place));
     }
 }
 
@@ -379,10 +382,10 @@ void TwelveTable::showSeatPanel(int seat, QRect place, const QString &text)
 }
 
 // Read out as the seat's name with what its panel shows.
-void TwelveTable::describeSeatPanel(QWidget *panel, int seat, const QString &what, int number)
+void TwelveTable::describeSeatPanel(QWidget *panel, int seat, const QString &description)
 {
     panel->setAccessibleName(QString::fromStdString(game.PlayerNames[seat]));
-    panel->setAccessibleDescription(what.arg(number));
+    panel->setAccessibleDescription(description);
 }
 
 void TwelveTable::showRoundEndNote(const QString &note)
@@ -420,7 +423,9 @@ void TwelveTable::UpdateNameLabels()
 void TwelveTable::showScore(int seat, int points)
 {
     scoreLabels[seat]->setText(QString::number(points));
-    describeSeatPanel(scoreBoxes[seat], seat, QStringLiteral("Score: %1 points"), points);
+    // Scores may be negative, which %n does not show: the plural goes by the size.
+    describeSeatPanel(scoreBoxes[seat], seat,
+                      tr("Score: %1 points", nullptr, qAbs(points)).arg(points));
 }
 
 void TwelveTable::showMarkers(MarkerMoment moment)
@@ -435,7 +440,7 @@ void TwelveTable::showMarkers(MarkerMoment moment)
         if (shown) {
             parts.place(markers[seat], marker(seat, middleCard(slot)));
             markers[seat]->setAccessibleName(
-                QStringLiteral("Wanted by %1").arg(QString::fromStdString(game.PlayerNames[seat])));
+                tr("Wanted by %1").arg(QString::fromStdString(game.PlayerNames[seat])));
         }
         markers[seat]->setVisible(shown);
     }
@@ -470,7 +475,7 @@ void TwelveTable::showBid(int seat)
     if (bidPanels[seat]->isHidden())
         ShowBidPanel(seat);
     bidLabels[seat]->setText(QString::number(game.Bid));
-    describeSeatPanel(bidPanels[seat], seat, QStringLiteral("Bid: %1 points"), game.Bid);
+    describeSeatPanel(bidPanels[seat], seat, tr("Bid: %n points", nullptr, game.Bid));
 }
 
 void TwelveTable::hideAuction()

@@ -36,7 +36,11 @@
 
 namespace {
 
-const QString TwelveTitle = QStringLiteral("Twelve");
+QString twelveTitle()
+{
+    return TwelveWindow::tr("Twelve");
+}
+
 constexpr int BestScorePlaces = 15;
 // Where a window kept on a screen since unplugged comes back, from the primary screen's corner.
 constexpr QPoint ReturnOffset{20, 20};
@@ -49,7 +53,7 @@ TwelveWindow::TwelveWindow(QWidget *parent)
     , thinker(new TwelveThinker(this))
     , turn(twelve, programRandom())
 {
-    setWindowTitle(TwelveTitle);
+    setWindowTitle(twelveTitle());
     statistics.tell = [](const QString &problem) { ShowOkMessage(problem); };
     // The table grows with the window.
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -93,46 +97,42 @@ TwelveWindow::~TwelveWindow() = default;
 
 void TwelveWindow::createMenu()
 {
-    QMenu *gameMenu = mainMenu->addMenu(QStringLiteral("Game"));
-    newGameAction = gameMenu->addAction(QStringLiteral("New game"), QKeySequence(Qt::Key_F2), this,
+    QMenu *gameMenu = mainMenu->addMenu(tr("Game"));
+    newGameAction = gameMenu->addAction(tr("New game"), QKeySequence(Qt::Key_F2), this,
                                         &TwelveWindow::onNewGame);
-    pointsAction = gameMenu->addAction(QStringLiteral("Points"), this, &TwelveWindow::onPoints);
-    statisticsAction
-        = gameMenu->addAction(QStringLiteral("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
-                              this, &TwelveWindow::onStatistics);
-    bestScoresAction
-        = gameMenu->addAction(QStringLiteral("Best Scores"), this, &TwelveWindow::onBestScores);
-    hintAction = gameMenu->addAction(QStringLiteral("Hint"), QKeySequence(Qt::Key_H), this,
-                                     &TwelveWindow::onHint);
+    pointsAction = gameMenu->addAction(tr("Points"), this, &TwelveWindow::onPoints);
+    statisticsAction = gameMenu->addAction(tr("Statistics"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                                           this, &TwelveWindow::onStatistics);
+    bestScoresAction = gameMenu->addAction(tr("Best Scores"), this, &TwelveWindow::onBestScores);
+    hintAction
+        = gameMenu->addAction(tr("Hint"), QKeySequence(Qt::Key_H), this, &TwelveWindow::onHint);
 
-    QMenu *optionsMenu = mainMenu->addMenu(QStringLiteral("Options"));
-    deckAction = optionsMenu->addAction(QStringLiteral("Deck"), this, &TwelveWindow::onDeck);
-    stretchAction
-        = optionsMenu->addAction(QStringLiteral("Stretch"), this, &TwelveWindow::onStretch);
+    QMenu *optionsMenu = mainMenu->addMenu(tr("Options"));
+    deckAction = optionsMenu->addAction(tr("Deck"), this, &TwelveWindow::onDeck);
+    stretchAction = optionsMenu->addAction(tr("Stretch"), this, &TwelveWindow::onStretch);
     stretchAction->setCheckable(true);
-    soundAction = optionsMenu->addAction(QStringLiteral("Sound"));
+    soundAction = optionsMenu->addAction(tr("Sound"));
     soundAction->setCheckable(true);
-    settingsAction
-        = optionsMenu->addAction(QStringLiteral("Settings"), this, &TwelveWindow::onSettings);
-    namesAction = optionsMenu->addAction(QStringLiteral("Names"), this, &TwelveWindow::onNames);
+    settingsAction = optionsMenu->addAction(tr("Settings"), this, &TwelveWindow::onSettings);
+    namesAction = optionsMenu->addAction(tr("Names"), this, &TwelveWindow::onNames);
 
-    QMenu *helpMenu = mainMenu->addMenu(QStringLiteral("Help"));
-    helpAction = helpMenu->addAction(QStringLiteral("Help"), QKeySequence(Qt::Key_F1), this,
-                                     &TwelveWindow::onHelp);
-    keysAction = helpMenu->addAction(QStringLiteral("Keys"), this,
-                                     [] { ShowOkMessage(TwelveKeys::summary()); });
-    aboutAction = helpMenu->addAction(QStringLiteral("About"), this, &TwelveWindow::onAbout);
+    QMenu *helpMenu = mainMenu->addMenu(tr("Help"));
+    helpAction
+        = helpMenu->addAction(tr("Help"), QKeySequence(Qt::Key_F1), this, &TwelveWindow::onHelp);
+    keysAction
+        = helpMenu->addAction(tr("Keys"), this, [] { ShowOkMessage(TwelveKeys::summary()); });
+    aboutAction = helpMenu->addAction(tr("About"), this, &TwelveWindow::onAbout);
 }
 
 void TwelveWindow::setVisible(bool visible)
 {
     const bool opening = visible && !isVisible();
     if (opening) {
-        twelveNamesDialog->setWindowTitle(TwelveTitle + QStringLiteral(" - Names"));
-        twelveScoreSheet->setWindowTitle(TwelveTitle + QStringLiteral(" - Points"));
-        questionDialog->setWindowTitle(TwelveTitle);
-        bestScoreNameDialog->setWindowTitle(TwelveTitle);
-        deckChooser->setWindowTitle(TwelveTitle + QStringLiteral(" - Card Decks"));
+        twelveNamesDialog->setWindowTitle(twelveTitle() + tr(" - Names"));
+        twelveScoreSheet->setWindowTitle(twelveTitle() + tr(" - Points"));
+        questionDialog->setWindowTitle(twelveTitle());
+        bestScoreNameDialog->setWindowTitle(twelveTitle());
+        deckChooser->setWindowTitle(twelveTitle() + tr(" - Card Decks"));
         bestScoreList().setCount(BestScorePlaces);
         TwelveSeatOrder = true;
         table->paintRoom();
@@ -192,13 +192,15 @@ void TwelveWindow::UpdateTitles()
 {
     const int level = difficultyLevel(twelve.Difficulty);
     const QString code = QString::fromStdString(scoringCode(twelve.ScoringMode));
-    const QString keptNote = playingKeptRules() ? QStringLiteral(" (kept game)") : QString();
-    setWindowTitle(QStringLiteral("%1 - Difficulty: %2, Scoring: %3%4")
-                       .arg(TwelveTitle)
-                       .arg(level)
-                       .arg(QString::fromStdString(scoringName(twelve.ScoringMode)), keptNote));
+    const QString keptNote = playingKeptRules() ? tr(" (kept game)") : QString();
+    setWindowTitle(
+        tr("%1 - Difficulty: %2, Scoring: %3%4")
+            .arg(twelveTitle())
+            .arg(level)
+            .arg(twelve.ScoringMode == SimpleScoring ? tr("Simple") : tr("Average based"),
+                 keptNote));
     bestScoresWindow->setWindowTitle(
-        QStringLiteral("%1 - Best scores - Diff. %2/%3").arg(TwelveTitle).arg(level).arg(code));
+        tr("%1 - Best scores - Diff. %2/%3").arg(twelveTitle()).arg(level).arg(code));
     bestScoreList().setBase(UserFile(QStringLiteral("Twelve%1%2.exe").arg(level).arg(code)));
 }
 
@@ -209,7 +211,7 @@ void TwelveWindow::UpdateNameLabels()
 
 bool TwelveWindow::mayClose()
 {
-    return twelve.GameOver || AskYesNo(QStringLiteral("Are you sure to quit?")) == 'Y';
+    return twelve.GameOver || AskYesNo(tr("Are you sure to quit?")) == 'Y';
 }
 
 void TwelveWindow::hideEvent(QHideEvent *event)
@@ -264,7 +266,7 @@ void TwelveWindow::NewGame()
 void TwelveWindow::onNewGame()
 {
     if (twelve.GameOver
-        || AskYesNo(QStringLiteral("Are you sure to quit this game and start a new one?")) == 'Y')
+        || AskYesNo(tr("Are you sure to quit this game and start a new one?")) == 'Y')
         NewGame();
 }
 

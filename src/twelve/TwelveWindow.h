@@ -98,6 +98,8 @@ protected:
 private:
     void createMenu();
     void LoadSettings();
+    // The turn's prompt in the player's language.
+    QString turnStatus() const;
 
     // An unfinished game kept between launches, by one window at a time.
     bool lockKeptGame();

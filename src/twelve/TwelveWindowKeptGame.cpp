@@ -34,8 +34,8 @@ bool TwelveWindow::lockKeptGame()
     keptLock.reset();
     if (!heldElsewhere)
         return true;
-    ShowOkMessage(QStringLiteral("Twelve is open in another window of this program, which keeps "
-                                 "its game: this game will not be kept."));
+    ShowOkMessage(tr("Twelve is open in another window of this program, which keeps "
+                     "its game: this game will not be kept."));
     return false;
 }
 
@@ -68,8 +68,7 @@ bool TwelveWindow::continueKeptGame()
     UpdateTitles();
     UpdateNameLabels();
     followTurn();
-    table->SetStatus(QStringLiteral("Your unfinished game continues. %1")
-                         .arg(QString::fromStdString(turn.Status())));
+    table->SetStatus(tr("Your unfinished game continues. %1").arg(turnStatus()));
     return true;
 }
 
@@ -78,13 +77,12 @@ void TwelveWindow::keptGameUnreadable()
     const QString path = keptGamePath();
     const QString aside = setAside(path);
     keptFileStuck = aside.isEmpty();
-    ShowOkMessage(keptFileStuck
-                      ? QStringLiteral("The kept game %1 cannot be read, so a new game starts "
-                                       "and the file stays as it is.")
-                            .arg(path)
-                      : QStringLiteral("The kept game could not be read, so it was put aside as "
-                                       "%1 and a new game starts.")
-                            .arg(QFileInfo(aside).fileName()));
+    ShowOkMessage(keptFileStuck ? tr("The kept game %1 cannot be read, so a new game starts "
+                                     "and the file stays as it is.")
+                                      .arg(path)
+                                : tr("The kept game could not be read, so it was put aside as "
+                                     "%1 and a new game starts.")
+                                      .arg(QFileInfo(aside).fileName()));
 }
 
 // A write that fails is reported once, until a write succeeds again.
@@ -110,8 +108,7 @@ void TwelveWindow::forgetKeptGame()
 {
     if (!keeping || keptFileStuck || TwelveKeptGame::forget(keptGamePath()))
         return;
-    ShowOkMessage(QStringLiteral("The finished game kept in %1 could not be removed.")
-                      .arg(keptGamePath()));
+    ShowOkMessage(tr("The finished game kept in %1 could not be removed.").arg(keptGamePath()));
 }
 
 bool TwelveWindow::playingKeptRules() const

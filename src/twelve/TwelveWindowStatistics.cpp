@@ -9,11 +9,9 @@
 void TwelveWindow::onStatistics()
 {
     StatisticsWindow window(
-        QStringLiteral("Twelve - Statistics"),
-        [this] { return twelveStatisticsPages(statistics.open()); },
+        tr("Twelve - Statistics"), [this] { return twelveStatisticsPages(statistics.open()); },
         [this] {
-            if (AskYesNo(QStringLiteral("Are you sure you want to reset the Twelve statistics?"))
-                != 'Y')
+            if (AskYesNo(tr("Are you sure you want to reset the Twelve statistics?")) != 'Y')
                 return false;
             statistics.count([](StatisticsFile &file) { TwelveStatistics::reset(file); });
             return true;

@@ -15,6 +15,7 @@
 #include "TwelveThinker.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QTimer>
@@ -91,7 +92,7 @@ void TwelveWindow::advance()
 // After a step that may have begun a turn, an auction, a choice or the end of a round.
 void TwelveWindow::followTurn()
 {
-    table->SetStatus(QString::fromStdString(turn.Status()));
+    table->SetStatus(turnStatus());
     switch (turn.GameState()) {
     case TurnState::Travelling:
         table->showMarkers(TwelveTable::MarkerMoment::Choosing);
@@ -163,9 +164,9 @@ QString TwelveWindow::roundEndNote() const
     if (!roundDrawn(twelve))
         return {};
     if (twelve.TurnNo >= DrawnRoundTurns)
-        return QStringLiteral("A drawn round: no twelve in %1 turns.").arg(DrawnRoundTurns);
-    return QStringLiteral("A drawn round: every twelve needs a card you have kept %1 turns.")
-        .arg(HeldUpTurns);
+        return tr("A drawn round: no twelve in %n turns.", nullptr, DrawnRoundTurns);
+    return tr("A drawn round: every twelve needs a card you have kept %n turns.", nullptr,
+              HeldUpTurns);
 }
 
 void TwelveWindow::roundEndOkClicked()
@@ -278,12 +279,12 @@ void TwelveWindow::applyBidOutcome(BidOutcome outcome, std::chrono::milliseconds
             runTimer(ifRefused);
         break;
     }
-    table->SetStatus(QString::fromStdString(turn.Status()));
+    table->SetStatus(turnStatus());
 }
 
 void TwelveWindow::saleClosed()
 {
-    table->SetStatus(QString::fromStdString(turn.Status()));
+    table->SetStatus(turnStatus());
     table->hideAuction();
     table->showMarkers(TwelveTable::MarkerMoment::SaleClosed);
     table->showScore(turn.LastSale().Buyer, turn.BoxScore(turn.LastSale().Buyer));
@@ -326,4 +327,9 @@ void TwelveWindow::noMorePressed()
     moveTimer->stop();
     applyBidOutcome(turn.NoMore(), running ? due : std::chrono::milliseconds(0));
     updateControls();
+}
+
+QString TwelveWindow::turnStatus() const
+{
+    return QCoreApplication::translate("TwelveTurn", turn.Status().c_str());
 }

@@ -59,7 +59,7 @@ protected:
 
 }
 
-TEST_F(QuestionDialogTest, EachQuestionArrangesItsButtonsAndReturnsTheFirstLetter)
+TEST_F(QuestionDialogTest, EachQuestionArrangesItsButtonsAndReturnsTheInitialOfItsRole)
 {
     const struct
     {
@@ -113,12 +113,12 @@ TEST_F(QuestionDialogTest, AChoiceShowsItsOwnCaptionsWhole)
             && left.right() < right.left() && right.right() < modal->width();
         dialog.okButton->click();
     });
-    EXPECT_EQ(AskChoice("Draw?", first, second), 'D');
+    EXPECT_EQ(AskChoice("Draw?", first, second), 'Y');
     EXPECT_TRUE(whole);
 
     char answer = 0;
     showAndAnswer([&] { answer = AskChoice("Draw?", first, second); }, {}, Qt::Key_Escape);
-    EXPECT_EQ(answer, 'C');
+    EXPECT_EQ(answer, 'N');
     const Layout next = showAndAnswer([&] { AskYesNo("Quit?"); }, "No");
     EXPECT_EQ(next.lefts, (QList<int>{114, 208}));
 }

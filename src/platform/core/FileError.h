@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
@@ -20,5 +21,5 @@ private:
 // The message for a file that could not be written, as the player has always seen it.
 inline FileError writeError(const QString &path)
 {
-    return FileError(QStringLiteral("Unable to write to ") + path);
+    return FileError(QCoreApplication::translate("FileError", "Unable to write to %1").arg(path));
 }

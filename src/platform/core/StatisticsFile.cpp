@@ -4,6 +4,7 @@
 #include "FileError.h"
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString StatisticsFile::defaultPath()
@@ -25,12 +26,16 @@ StatisticsFile::StatisticsFile(const QString &path)
 QString StatisticsFile::problem() const
 {
     if (cannotWrite)
-        return QStringLiteral("The statistics file %1 cannot be read, so no game is counted "
-                              "until it is mended or removed.")
+        return QCoreApplication::translate(
+                   "StatisticsFile",
+                   "The statistics file %1 cannot be read, so no game is counted "
+                   "until it is mended or removed.")
             .arg(file.path());
     if (!aside.isEmpty())
-        return QStringLiteral("The statistics file could not be read, so it was put aside as %1 "
-                              "and a new record begins.")
+        return QCoreApplication::translate(
+                   "StatisticsFile",
+                   "The statistics file could not be read, so it was put aside as %1 "
+                   "and a new record begins.")
             .arg(QFileInfo(aside).fileName());
     return {};
 }

@@ -1,5 +1,6 @@
 #include "PokerHand.h"
 
+#include <QCoreApplication>
 #include <bit>
 
 namespace {
@@ -82,4 +83,9 @@ std::int64_t PokerScore::Winnings() const
     for (int rank = 0; rank < HandRankCount; ++rank)
         total += amount(rank);
     return total;
+}
+
+QString handRankName(int rank)
+{
+    return QCoreApplication::translate("PokerHand", PayTable[rank].name.data());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -28,17 +30,20 @@ struct PayRow
 };
 
 inline constexpr std::array<PayRow, HandRankCount> PayTable{{
-    {"Runt", 0},
-    {"One Pair", 5},
-    {"Two Pair", 10},
-    {"Three of a Kind", 20},
-    {"Straight", 30},
-    {"Flush", 35},
-    {"Full House", 40},
-    {"Four of a Kind", 50},
-    {"Straight Flush", 100},
-    {"Royal Flush", 200},
+    {QT_TRANSLATE_NOOP("PokerHand", "Runt"), 0},
+    {QT_TRANSLATE_NOOP("PokerHand", "One Pair"), 5},
+    {QT_TRANSLATE_NOOP("PokerHand", "Two Pair"), 10},
+    {QT_TRANSLATE_NOOP("PokerHand", "Three of a Kind"), 20},
+    {QT_TRANSLATE_NOOP("PokerHand", "Straight"), 30},
+    {QT_TRANSLATE_NOOP("PokerHand", "Flush"), 35},
+    {QT_TRANSLATE_NOOP("PokerHand", "Full House"), 40},
+    {QT_TRANSLATE_NOOP("PokerHand", "Four of a Kind"), 50},
+    {QT_TRANSLATE_NOOP("PokerHand", "Straight Flush"), 100},
+    {QT_TRANSLATE_NOOP("PokerHand", "Royal Flush"), 200},
 }};
+
+// The name of a rank in the player's language.
+QString handRankName(int rank);
 
 inline constexpr int CardsInHand = 5;
 // Card ids 0..51 at the five table positions, 0 the leftmost.

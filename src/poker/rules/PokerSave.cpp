@@ -5,6 +5,7 @@
 #include "PokerGame.h"
 #include "WholeFile.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -76,17 +77,21 @@ void loadGame(const QString &path, PokerGame &game)
     const WholeFileRead file = readWholeFile(path, FileLimits::MaxPokerSaveSize);
     switch (file.outcome) {
     case WholeFileRead::Missing:
-        throw FileError(fileMessage(QStringLiteral("File not found"), path));
+        throw FileError(
+            fileMessage(QCoreApplication::translate("PokerSave", "File not found"), path));
     case WholeFileRead::Unreadable:
-        throw FileError(fileMessage(QStringLiteral("Cannot read file"), path));
+        throw FileError(
+            fileMessage(QCoreApplication::translate("PokerSave", "Cannot read file"), path));
     case WholeFileRead::TooLarge:
-        throw FileError(fileMessage(QStringLiteral("File too large"), path));
+        throw FileError(
+            fileMessage(QCoreApplication::translate("PokerSave", "File too large"), path));
     case WholeFileRead::Read:
         break;
     }
     const std::optional<PokerScore> score = decode(file.bytes);
     if (!score)
-        throw FileError(fileMessage(QStringLiteral("Read beyond end of file"), path));
+        throw FileError(
+            fileMessage(QCoreApplication::translate("PokerSave", "Read beyond end of file"), path));
     game.restore(*score);
 }
 

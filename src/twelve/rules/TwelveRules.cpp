@@ -219,8 +219,3 @@ std::string scoringCode(int scoringMode)
 {
     return scoringMode == SimpleScoring ? "S" : "A";
 }
-
-std::string scoringName(int scoringMode)
-{
-    return scoringMode == SimpleScoring ? "Simple" : "Average based";
-}

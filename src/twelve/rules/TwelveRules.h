@@ -159,4 +159,3 @@ double roundHalfToEven(double value);
 // Level 1..7 shown to the player for a difficulty of 1.0..4.0.
 int difficultyLevel(double difficulty);
 std::string scoringCode(int scoringMode);
-std::string scoringName(int scoringMode);

@@ -2,6 +2,7 @@
 
 #include "TwelveRules.h"
 
+#include <QtGlobal>
 #include <functional>
 #include <string>
 
@@ -36,9 +37,9 @@ enum class BidOutcome {
 
 constexpr int AtAllCostsPauseMs = 1000;
 
-inline const std::string PutPrompt = "Choose a card to put";
-inline const std::string TakePrompt = "Choose a card to take";
-inline const std::string BidPrompt = "Bid or click \"No more\"";
+inline const std::string PutPrompt = QT_TRANSLATE_NOOP("TwelveTurn", "Choose a card to put");
+inline const std::string TakePrompt = QT_TRANSLATE_NOOP("TwelveTurn", "Choose a card to take");
+inline const std::string BidPrompt = QT_TRANSLATE_NOOP("TwelveTurn", "Bid or click \"No more\"");
 
 // Who received which middle card in the last sale, and what he paid for it.
 struct Sale
