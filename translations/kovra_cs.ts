@@ -948,6 +948,10 @@ Chcete jej přepsat?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Opravdu vynulovat statistiku Pokeru?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Konec hry</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1296,6 +1300,14 @@ Chcete je změnit a začít novou hru?</translation>
             <numerusform>Výsledek: %1 body</numerusform>
             <numerusform>Výsledek: %1 bodů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Konec kola</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Konec hry</translation>
     </message>
 </context>
 <context>

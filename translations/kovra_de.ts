@@ -938,6 +938,10 @@ Wollen Sie sie überschreiben?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Wollen Sie die Poker-Statistik wirklich zurücksetzen?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1282,6 +1286,14 @@ Wollen Sie sie ändern und ein neues Spiel beginnen?</translation>
             <numerusform>Stand: %1 Punkt</numerusform>
             <numerusform>Stand: %1 Punkte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Rundenende</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spielende</translation>
     </message>
 </context>
 <context>

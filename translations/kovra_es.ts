@@ -938,6 +938,10 @@ Do you want to overwrite it?</source>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>¿Seguro que quiere reiniciar las estadísticas de Póquer?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1282,6 +1286,14 @@ Para cambiarla, empiece una partida nueva.
             <numerusform>Puntuación: %1 punto</numerusform>
             <numerusform>Puntuación: %1 puntos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Fin de la ronda</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Fin de la partida</translation>
     </message>
 </context>
 <context>

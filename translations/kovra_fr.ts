@@ -938,6 +938,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Voulez-vous vraiment remettre à zéro les statistiques du Poker ?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1282,6 +1286,14 @@ Voulez-vous le changer et commencer une nouvelle partie ?</translation>
             <numerusform>Score : %1 point</numerusform>
             <numerusform>Score : %1 points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Fin du tour</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partie terminée</translation>
     </message>
 </context>
 <context>

@@ -928,6 +928,10 @@ Felülírja?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Biztosan törli a Póker statisztikáját?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Vége a játéknak</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1268,6 +1272,14 @@ Megváltoztatja, és új játékot kezd?</translation>
         <translation>
             <numerusform>Eredmény: %1 pont</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>A kör vége</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Vége a játéknak</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,10 @@ Sovrascriverlo?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Azzerare davvero le statistiche del Poker?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1282,6 +1286,14 @@ Cambiarlo e iniziare una nuova partita?</translation>
             <numerusform>Punteggio: %1 punto</numerusform>
             <numerusform>Punteggio: %1 punti</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Fine del giro</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Partita finita</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,10 @@ Wilt u het overschrijven?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Weet u zeker dat u de statistieken van Poker wilt wissen?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spel voorbij</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1282,6 +1286,14 @@ Wilt u haar wijzigen en een nieuw spel beginnen?</translation>
             <numerusform>Score: %1 punt</numerusform>
             <numerusform>Score: %1 punten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Einde van de ronde</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Spel voorbij</translation>
     </message>
 </context>
 <context>

@@ -948,6 +948,10 @@ Czy go zastąpić?</translation>
         <source>Are you sure you want to reset the Poker statistics?</source>
         <translation>Czy na pewno wyzerować statystyki Pokera?</translation>
     </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
+    </message>
 </context>
 <context>
     <name>QuestionDialog</name>
@@ -1296,6 +1300,14 @@ Czy zmienić ją i zacząć nową grę?</translation>
             <numerusform>Wynik: %1 punkty</numerusform>
             <numerusform>Wynik: %1 punktów</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>End of Round</source>
+        <translation>Koniec rundy</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Koniec gry</translation>
     </message>
 </context>
 <context>

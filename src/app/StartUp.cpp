@@ -9,6 +9,7 @@
 #include "GolfLayoutDialog.h"
 #include "GolfResultsDialog.h"
 #include "HelpViewer.h"
+#include "Language.h"
 #include "LauncherWindow.h"
 #include "PokerSpeedDialog.h"
 #include "QuestionDialog.h"
@@ -47,6 +48,7 @@ LauncherWindow *createWindows()
 
 void prepareApplication()
 {
+    Language::install();
     // The program's forms were laid out in "MS Sans Serif", which has no clone here.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QApplication::setFont([] {

@@ -6,6 +6,6 @@ class LauncherWindow;
 // the whole run, in the order in which they may rely on each other. The launcher owns them all.
 LauncherWindow *createWindows();
 
-// Sets the program-wide font and seeds the one random generator; called once, right after the
-// application object exists.
+// Installs the player's language, sets the program-wide font and seeds the one random
+// generator; called once, right after the application object exists.
 void prepareApplication();

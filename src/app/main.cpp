@@ -1,5 +1,4 @@
 #include "Application.h"
-#include "Language.h"
 #include "LauncherWindow.h"
 #include "StartUp.h"
 
@@ -10,7 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setProgramNames();
-    Language::install();
     prepareApplication();
     const std::unique_ptr<LauncherWindow> launcher(createWindows());
     launcher->show();

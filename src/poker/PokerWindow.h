@@ -121,6 +121,7 @@ private:
     // picture filling it; the pictures are drawn for the new scale.
     void rescale();
     void fitTranslations();
+    static QPixmap letteredGameOver();
     void keepFonts();
     void createGameOverPanel();
     void createCards();

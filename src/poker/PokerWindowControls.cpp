@@ -8,6 +8,7 @@
 #include "FocusFrame.h"
 #include "FormParts.h"
 #include "HintFrame.h"
+#include "Lettering.h"
 #include "Picture.h"
 #include "PokerKeys.h"
 #include "PokerTableLayout.h"
@@ -163,12 +164,35 @@ void PokerWindow::createCards()
     }
 }
 
+// The panel's stone, lettered "Game Over" in the player's language as the artwork would have.
+QPixmap PokerWindow::letteredGameOver()
+{
+    QImage stone = QImage(QStringLiteral(":/poker/GameOver.jpg"))
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&stone);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    const QString words = tr("Game Over");
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setBold(true);
+    font.setPixelSize(52);
+    constexpr qreal Margin = 12;
+    font = Lettering::fitted(font, words, stone.width() - 2 * Margin);
+    QLinearGradient brown(0, 14, 0, 56);
+    brown.setColorAt(0, QColor(168, 100, 44));
+    brown.setColorAt(0.5, QColor(122, 62, 22));
+    brown.setColorAt(1, QColor(84, 40, 12));
+    Lettering::paintRaisedWords(painter, words, font, stone.width() / 2.0, 54,
+                                {brown, QColor(60, 28, 8), QPointF(2, 3), 2});
+    painter.end();
+    return QPixmap::fromImage(stone);
+}
+
 void PokerWindow::createGameOverPanel()
 {
     parts.place(gameOverPanel, Layout::GameOverRect);
     gameOverPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     parts.place(gameOverPicture, Layout::GameOverPictureRect);
-    gameOverPicture->setPixmap(QPixmap(QStringLiteral(":/poker/GameOver.jpg")));
+    gameOverPicture->setPixmap(letteredGameOver());
     gameOverPanel->setAccessibleName(tr("Game over"));
     parts.place(newGameButton, QRect(Layout::NewGameButtonPlace, Layout::GameOverButtonSize));
     parts.place(exitButton, QRect(Layout::ExitButtonPlace, Layout::GameOverButtonSize));

@@ -1,7 +1,11 @@
+#include "PseudoTranslation.h"
+#include "TwelveTablePictures.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,5 +82,35 @@ TEST(TwelvePictures, FramesAreClearOverTheCardAndSolidOnTheirEdge)
                     << qPrintable(path) << " at " << at.x() << "," << at.y();
             }
         }
+    }
+}
+
+// The artwork carries no words; the table letters its buttons and notices in the player's
+// language, a longer translation in a smaller font.
+TEST(TwelvePictures, ButtonsAndNoticesAreLetteredInThePlayersLanguage)
+{
+    for (const auto &[name, size] :
+         {std::pair{"BidAtAllCosts", QSize(94, 25)}, std::pair{"BidNoMore", QSize(94, 25)},
+          std::pair{"EndOfRound", QSize(329, 105)}, std::pair{"GameOver", QSize(329, 105)}}) {
+        SCOPED_TRACE(name);
+        const QImage bare = QImage(resource(QString::fromLatin1(name), DenseScale))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        TwelveTablePictures english;
+        english.setRatio(DenseScale);
+        const QImage inEnglish = english.picture(QString::fromLatin1(name), size)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage translated;
+        {
+            PseudoTranslationInstalled pseudo;
+            TwelveTablePictures pictures;
+            pictures.setRatio(DenseScale);
+            translated = pictures.picture(QString::fromLatin1(name), size)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        EXPECT_EQ(inEnglish.size(), bare.size());
+        EXPECT_NE(inEnglish, bare) << "lettered";
+        EXPECT_NE(translated, inEnglish) << "in the language in use";
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Lettering.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QImage>
@@ -27,14 +29,9 @@ void paintCardFace(QPainter &painter, const QRectF &card, int rank, Suit suit);
 void paintCardBack(QPainter &painter, const QRectF &card, const QColor &colour);
 QPainterPath cardOutline(const QRectF &card);
 
-// A blurred shadow of `shape` (in the painter's coordinates) cast `offset` device pixels away.
-void paintSoftShadow(QPainter &painter, const QPainterPath &shape, QPointF offset, int blur,
-                     int alpha = 110);
-
-// A shape standing off its background: a soft shadow `blur` device pixels wide, a shaded fill
-// and a dark rim.
-void paintRaised(QPainter &painter, const QPainterPath &shape, const QBrush &fill,
-                 const QColor &rim, QPointF shadowOffset, int blur = 2);
+// Shadows and raised shapes are the program's too, which letters the pictures at run time.
+using Lettering::paintRaised;
+using Lettering::paintSoftShadow;
 
 // Fine grain over a flat surface, so felt and grass do not look like plastic.
 void paintGrain(QPainter &painter, const QRectF &area, quint64 seed, int strength);
@@ -47,8 +44,7 @@ void paintChipStack(QPainter &painter, QPointF base, qreal radius, int count, co
 // One chip seen from straight above.
 void paintChipTop(QPainter &painter, QPointF centre, qreal radius, const QColor &colour);
 
-// A separable box blur run three times, close to a gaussian.
-QImage blurred(const QImage &image, int radius);
+using Lettering::blurred;
 
 // Darkens the edges of the whole device, drawing the eye to the middle.
 void paintVignette(QPainter &painter, const QRectF &area, int strength);

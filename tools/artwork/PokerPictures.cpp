@@ -237,19 +237,7 @@ QImage gameOver()
     painter.setPen(QPen(QColor(90, 70, 50, 170), 2));
     painter.drawPolyline(QPolygonF()
                          << frame.topRight() << frame.bottomRight() << frame.bottomLeft());
-
-    QFont font(QStringLiteral("Liberation Serif"));
-    font.setBold(true);
-    font.setPixelSize(52);
-    QPainterPath words;
-    const QString text = QStringLiteral("Game Over");
-    const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    words.addText(QPointF((GameOverSize.width() - width) / 2, 54), font, text);
-    QLinearGradient brown(0, 14, 0, 56);
-    brown.setColorAt(0, QColor(168, 100, 44));
-    brown.setColorAt(0.5, QColor(122, 62, 22));
-    brown.setColorAt(1, QColor(84, 40, 12));
-    Painting::paintRaised(painter, words, brown, QColor(60, 28, 8), QPointF(2, 3));
+    // "Game Over" is lettered by the program, in the player's language.
     return image;
 }
 

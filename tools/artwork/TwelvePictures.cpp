@@ -20,8 +20,6 @@ constexpr QSizeF CardSize{71, 96};
 constexpr qreal CardCornerRadius = 4;
 // Panels take the buttons of the window from this height down; the lettering stays above it.
 constexpr qreal NoticeButtonTop = 72;
-constexpr int NoticeLetteringSize = 40;
-constexpr qreal NoticeBaseline = 50;
 
 constexpr qreal ButtonRadius = 5;
 constexpr qreal PanelRadius = 6;
@@ -102,17 +100,6 @@ void paintBoard(QPainter &painter, QSize size, qreal radius, int scale, quint64 
     painter.drawPath(shape);
 }
 
-QLinearGradient goldBrush(QPointF from, QPointF to)
-{
-    QLinearGradient gold(from, to);
-    gold.setColorAt(0, QColor(255, 244, 172));
-    gold.setColorAt(0.3, QColor(222, 168, 40));
-    gold.setColorAt(0.55, QColor(255, 226, 122));
-    gold.setColorAt(0.8, QColor(184, 126, 22));
-    gold.setColorAt(1, QColor(246, 204, 92));
-    return gold;
-}
-
 // Bid buttons: one shape, coloured by how hard they raise, from gold to red, and a quiet grey
 // for dropping out.
 struct BidButton
@@ -127,28 +114,9 @@ struct BidButton
 const BidButton BidButtons[] = {
     {"BidPlus1.png", "+1", 19, QColor(238, 190, 62), QColor(70, 38, 0)},
     {"BidPlus5.png", "+5", 19, QColor(236, 134, 38), QColor(62, 24, 0)},
-    {"BidAtAllCosts.png", "At all costs", 13, QColor(186, 34, 38), QColor(255, 246, 226)},
-    {"BidNoMore.png", "No more", 14, QColor(92, 102, 114), QColor(255, 255, 255)},
+    {"BidAtAllCosts.png", nullptr, 0, QColor(186, 34, 38), QColor()},
+    {"BidNoMore.png", nullptr, 0, QColor(92, 102, 114), QColor()},
 };
-
-bool isDark(const QColor &colour)
-{
-    return colour.lightnessF() < 0.5;
-}
-
-// Lettering with a one-pixel emboss: a light edge under dark ink, a dark one under light ink.
-void paintEmbossedText(QPainter &painter, const QRectF &box, const QString &text, int size,
-                       const QColor &ink)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPixelSize(size);
-    painter.setFont(font);
-    painter.setPen(isDark(ink) ? QColor(255, 255, 255, 110) : QColor(0, 0, 0, 150));
-    painter.drawText(box.translated(0, 1), Qt::AlignCenter, text);
-    painter.setPen(ink);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
 
 QImage bidButton(const BidButton &button, int scale)
 {
@@ -165,8 +133,14 @@ QImage bidButton(const BidButton &button, int scale)
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(bevel(box, 150, 70), 1));
         painter.drawPath(roundedRect(box.adjusted(1, 1, -1, -1), ButtonRadius - 1));
-        paintEmbossedText(painter, box.adjusted(0, 0, 0, -1), QString::fromLatin1(button.text),
-                          button.textSize, button.ink);
+        // The words of the others are the program's, in the player's language.
+        if (button.text) {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setBold(true);
+            font.setPixelSize(button.textSize);
+            Lettering::paintEmbossed(painter, box.adjusted(0, 0, 0, -1),
+                                     QString::fromLatin1(button.text), font, button.ink);
+        }
     });
 }
 
@@ -184,18 +158,19 @@ QImage buttonPanel(int scale)
     });
 }
 
+// The notices' words ("End of Round", "Game Over") are lettered by the program, in the
+// player's language.
 struct Notice
 {
     const char *fileName;
-    const char *text;
     QColor feltMiddle;
     QColor feltEdge;
 };
 
 // End of Round on the table's green cloth; Game Over on the wine red of the launcher tile.
 const Notice Notices[] = {
-    {"EndOfRound.png", "End of Round", QColor(40, 140, 70), QColor(12, 70, 34)},
-    {"GameOver.png", "Game Over", QColor(128, 26, 38), QColor(48, 6, 14)},
+    {"EndOfRound.png", QColor(40, 140, 70), QColor(12, 70, 34)},
+    {"GameOver.png", QColor(128, 26, 38), QColor(48, 6, 14)},
 };
 
 // A gold rule with a diamond in its middle, between the lettering and the buttons.
@@ -217,7 +192,7 @@ void paintRule(QPainter &painter, qreal y, qreal left, qreal right)
     painter.fillPath(rule, fade);
     painter.setPen(QPen(GoldRim, 0.8));
     painter.setBrush(
-        goldBrush(diamond.boundingRect().topLeft(), diamond.boundingRect().bottomRight()));
+        Lettering::gold(diamond.boundingRect().topLeft(), diamond.boundingRect().bottomRight()));
     painter.drawPath(diamond);
 }
 
@@ -237,16 +212,6 @@ QImage notice(const Notice &notice, int scale)
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(bevel(cloth, 90, 200, true), 2));
         painter.drawPath(roundedRect(cloth.adjusted(-0.5, -0.5, 0.5, 0.5), 3.5));
-
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setBold(true);
-        font.setPixelSize(NoticeLetteringSize);
-        const QString text = QString::fromLatin1(notice.text);
-        const qreal width = QFontMetricsF(font).horizontalAdvance(text);
-        QPainterPath words;
-        words.addText(QPointF((NoticeSize.width() - width) / 2, NoticeBaseline), font, text);
-        Painting::paintRaised(painter, words, goldBrush(QPointF(0, 18), QPointF(0, NoticeBaseline)),
-                              GoldRim, QPointF(2, 3) * scale, 2 * scale);
         paintRule(painter, NoticeButtonTop - 8, cloth.left() + 24, cloth.right() - 24);
     });
 }
@@ -301,7 +266,7 @@ QImage auctionFrame(int scale)
         outsideCard.addRect(whole);
         painter.setClipPath(outsideCard.subtracted(cardShape));
         painter.setPen(QPen(GoldRim, 0.8));
-        painter.setBrush(goldBrush(whole.topLeft(), whole.bottomRight()));
+        painter.setBrush(Lettering::gold(whole.topLeft(), whole.bottomRight()));
         painter.drawPath(frame.simplified());
         // A garnet set in each corner.
         for (const QPointF centre :
