@@ -35,21 +35,33 @@ TwelveGame tableOf(const SeatKnowledge &knowledge, const PerSeat<Hand> &hands)
     return game;
 }
 
-// The seat's points at the end of the imagined round, against those it has now.
-int gainOf(const TwelveGame &played, const SeatKnowledge &knowledge)
+// What the imagined round gains the seat ahead of its rival, in points. The computers' rival is
+// the player, whose result is the only one kept: a point he loses is worth as much to them as
+// one they win, so they stop feeding him what he collects. The player's own seat, when it
+// thinks ahead, measures itself against the table's average, as the Average based score does.
+double gainOf(const TwelveGame &played, const SeatKnowledge &knowledge)
 {
-    return played.Scores[knowledge.roundNo][knowledge.seat] - knowledge.points[knowledge.seat];
+    auto gained
+        = [&](int seat) { return played.Scores[knowledge.roundNo][seat] - knowledge.points[seat]; };
+    const int seat = knowledge.seat;
+    if (seat != HumanSeat)
+        return gained(seat) - gained(HumanSeat);
+    double others = 0;
+    for (int other = 1; other <= SeatCount; ++other)
+        if (other != seat)
+            others += gained(other);
+    return gained(seat) - others / (SeatCount - 1);
 }
 
 // Sums each move's gain over the deals; nothing once stopped. Every move is played on the same
 // deals.
 template<typename Play>
-std::optional<std::vector<long>> gainsOverDeals(const SeatKnowledge &knowledge, unsigned seed,
-                                                int deals, int moves, const std::stop_token &stop,
-                                                const Play &play)
+std::optional<std::vector<double>> gainsOverDeals(const SeatKnowledge &knowledge, unsigned seed,
+                                                  int deals, int moves, const std::stop_token &stop,
+                                                  const Play &play)
 {
     SeededRandom random(seed);
-    std::vector<long> gains(moves, 0);
+    std::vector<double> gains(moves, 0);
     for (int deal = 0; deal < deals; ++deal) {
         if (stop.stop_requested())
             return std::nullopt;
@@ -149,7 +161,7 @@ std::optional<PerSlot<int>> decideWorths(const SeatKnowledge &knowledge, unsigne
     // The seat goes for the card that gains most over the deals. It bids no more for a card
     // than the card gains it above the worst, nor more than the matrix would: three computers
     // bidding their whole foreseen gains against each other spent their points by mid-game.
-    const long least = *std::min_element(gains->begin(), gains->end());
+    const double least = *std::min_element(gains->begin(), gains->end());
     const PerSlot<int> limits = greedyLimits(knowledge);
     const int best
         = 1 + static_cast<int>(std::max_element(gains->begin(), gains->end()) - gains->begin());
@@ -157,7 +169,7 @@ std::optional<PerSlot<int>> decideWorths(const SeatKnowledge &knowledge, unsigne
     int otherwise = 0;
     for (int slot = 1; slot <= SlotCount; ++slot) {
         const int gained
-            = static_cast<int>(std::lround(double((*gains)[slot - 1] - least) / effort.worthDeals));
+            = static_cast<int>(std::lround(((*gains)[slot - 1] - least) / effort.worthDeals));
         worths[slot] = std::min(gained, limits[slot]);
         if (slot != best)
             otherwise = std::max(otherwise, worths[slot]);

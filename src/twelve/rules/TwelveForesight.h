@@ -8,10 +8,11 @@
 
 // Level 8: a computer that thinks ahead deals the cards it cannot place out at random many
 // times, plays the rest of the round forward from each deal for every move it weighs, and makes
-// the move that gains it most points over all the deals. Every move is tried on the same deals,
-// so the comparison is fair; among moves that do equally well, the one the greedy levels would
-// make is taken. It weighs every middle card, and among the cards to put those the matrix
-// values equally low. Its only source of chance is the seed, so a decision can be repeated.
+// the move that gains it most points ahead of its rival over all the deals: the computers play
+// against the player. Every move is tried on the same deals, so the comparison is fair; among
+// moves that do equally well, the one the greedy levels would make is taken. It weighs every
+// middle card, and among the cards to put those the matrix values equally low. Its only source
+// of chance is the seed, so a decision can be repeated.
 namespace TwelveForesight {
 
 struct Effort
@@ -23,8 +24,9 @@ struct Effort
 
 // Some 5 ms in the median and under 50 ms at the 99th percentile for each decision, on one core
 // of an ordinary machine (Release). Eight turns ahead is far enough: looking further, the
-// imagined rounds drift from the real ones, and the stand-in player won more rounds against the
-// computers (26% of 440 rounds at thirty turns, 22% at eight, on the same deals).
+// imagined rounds drift from the real ones, and the stand-in player won more rounds against
+// computers that played for their own points alone (26% of 440 rounds at thirty turns, 22% at
+// eight, on the same deals).
 inline constexpr Effort DefaultEffort{96, 160, 8};
 
 // The card to put. Nothing once stopped.
